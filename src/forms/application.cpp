@@ -1,0 +1,195 @@
+#include "forms/application.h"
+
+#include <algorithm>
+
+namespace forms {
+
+Application::Application(Clock& clock, MessageBoxes& messageBoxes, RandomSource& random)
+    : clock_(clock), messageBoxes_(messageBoxes), random_(random)
+{
+}
+
+Application::~Application() = default;
+
+Application::Dispatch::Dispatch(Application& app) : app_(app) { ++app_.depth_; }
+
+Application::Dispatch::~Dispatch()
+{
+    if (--app_.depth_ == 0)
+        app_.finishOutermostEvent();
+}
+
+void Application::end()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    const auto forms = loaded_;
+    for (Form* form : forms)
+        form->unload();
+    if (depth_ == 0)
+        finishOutermostEvent();
+}
+
+void Application::formLoaded(Form& form)
+{
+    if (std::find(loaded_.begin(), loaded_.end(), &form) == loaded_.end())
+        loaded_.push_back(&form);
+}
+
+void Application::formUnloaded(Form& form, std::unique_ptr<ControlSet> set)
+{
+    loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), &form), loaded_.end());
+    unloadedSets_.push_back(std::move(set));
+    if (depth_ == 0)
+        finishOutermostEvent();
+}
+
+void Application::formDestroyed(Form& form)
+{
+    loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), &form), loaded_.end());
+}
+
+// The run ends when no window is left loaded once an event has been handled to its end: a window
+// unloaded and shown again within one handler (a new game) keeps it going.
+void Application::finishOutermostEvent()
+{
+    unloadedSets_.clear();
+    if (loaded_.empty())
+        ended_ = true;
+    if (ended_ && !endReported_) {
+        endReported_ = true;
+        if (onEnded)
+            onEnded();
+    }
+}
+
+bool Application::acceptsInput(const Control& control) const
+{
+    const Form& form = control.form();
+    return !ended_ && form.loaded() && form.enabled() && control.shownToUser() && control.enabledForUser();
+}
+
+bool Application::click(Control& control)
+{
+    if (!acceptsInput(control))
+        return false;
+    Dispatch dispatch(*this);
+    if (control.takesFocus())
+        control.form().focusControl(&control);
+    switch (control.kind()) {
+    case Kind::CommandButton:
+        if (auto& handler = static_cast<CommandButton&>(control).onClick)
+            handler();
+        return true;
+    case Kind::OptionButton:
+        static_cast<OptionButton&>(control).setValue(true);
+        return true;
+    case Kind::CheckBox: {
+        auto& box = static_cast<CheckBox&>(control);
+        box.setValue(!box.value());
+        return true;
+    }
+    case Kind::Label:
+        if (auto& handler = static_cast<Label&>(control).onClick)
+            handler();
+        return true;
+    case Kind::Image:
+        if (auto& handler = static_cast<Image&>(control).onClick)
+            handler();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Application::dblClick(Control& control)
+{
+    if (control.kind() != Kind::TextBox || !acceptsInput(control))
+        return false;
+    Dispatch dispatch(*this);
+    control.form().focusControl(&control);
+    if (auto& handler = static_cast<TextBox&>(control).onDblClick)
+        handler();
+    return true;
+}
+
+bool Application::keyPress(TextBox& box, std::int16_t code)
+{
+    if (!acceptsInput(box))
+        return false;
+    Dispatch dispatch(*this);
+    Form& form = box.form();
+    form.focusControl(&box);
+    const int generation = form.generation();
+    std::int16_t key = code;
+    if (box.onKeyPress)
+        box.onKeyPress(key);
+    if (!form.loaded() || form.generation() != generation)
+        return true;  // the handler unloaded the window: the box is gone
+    if (key != 0)
+        box.applyKey(key);
+    return true;
+}
+
+bool Application::editText(TextBox& box, const QString& text, int caret)
+{
+    if (!acceptsInput(box) || box.locked())
+        return false;
+    Dispatch dispatch(*this);
+    box.setText(text);
+    box.setSelection(caret, 0);
+    return true;
+}
+
+bool Application::focus(Control& control)
+{
+    if (!acceptsInput(control) || !control.canTakeFocusNow())
+        return false;
+    control.form().focusControl(&control);
+    return true;
+}
+
+bool Application::menu(MenuEntry& entry)
+{
+    if (!acceptsInput(entry))
+        return false;
+    for (MenuEntry* parent = entry.parentMenu(); parent; parent = parent->parentMenu())
+        if (!parent->visible() || !parent->enabled())
+            return false;
+    Dispatch dispatch(*this);
+    if (entry.onClick)
+        entry.onClick();
+    return true;
+}
+
+bool Application::shortcut(Form& form, Shortcut key)
+{
+    if (key == Shortcut::None || ended_ || !form.loaded() || !form.enabled())
+        return false;
+    for (Control* control : form.controls())
+        if (control->kind() == Kind::Menu && static_cast<MenuEntry*>(control)->shortcut() == key)
+            return menu(*static_cast<MenuEntry*>(control));
+    return false;
+}
+
+bool Application::requestClose(Form& form)
+{
+    if (ended_ || !form.loaded() || !form.enabled() || !form.controlBox())
+        return false;
+    Dispatch dispatch(*this);
+    form.unload();
+    return true;
+}
+
+bool Application::fireTimer(Timer& timer)
+{
+    if (ended_ || !timer.armed())
+        return false;
+    Dispatch dispatch(*this);
+    if (timer.onTimer)
+        timer.onTimer();
+    return true;
+}
+
+}  // namespace forms

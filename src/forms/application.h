@@ -1,0 +1,135 @@
+#pragma once
+
+#include "forms/form.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace forms {
+
+// Drives the timers: production on Qt timers, tests on virtual time.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Arms a timer: it first fires one interval from now, then every interval, until stopped.
+    virtual void start(Timer& timer) = 0;
+    virtual void stop(Timer& timer) = 0;
+    // Milliseconds since some fixed point; seeds the random source.
+    virtual std::int64_t nowMs() const = 0;
+};
+
+struct MessageBoxRequest {
+    Form* owner = nullptr;
+    QString prompt;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+    QString title;
+};
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Waits for the answer. Timers may fire meanwhile (they do in Qt); nothing relies on it.
+    virtual MsgAnswer show(const MessageBoxRequest& request) = 0;
+};
+
+// A pseudo-random number in [0, 1), re-seeded from the clock on request.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void reseed(std::int64_t clockMs) = 0;
+    virtual double next() = 0;
+};
+
+// What renders one loaded window. The model reports every real change; the view applies it.
+class FormView {
+public:
+    virtual ~FormView() = default;
+    virtual void controlChanged(Control& control) = 0;
+    virtual void formChanged() = 0;   // caption, icon, enabled, colours of the window itself
+    virtual void focusChanged() = 0;
+    virtual void showWindow() = 0;    // first show, and bring to the front afterwards
+    // The window is unloaded: stop drawing and go away once the current event is handled.
+    virtual void release() = 0;
+};
+
+class ViewFactory {
+public:
+    virtual ~ViewFactory() = default;
+    virtual FormView* createView(Form& form) = 0;  // released with FormView::release()
+};
+
+// The run: its loaded windows, its services and every entry point of user input and timer ticks.
+// Each entry point refuses what a user could not do (a hidden or disabled control, a disabled
+// window, an unloaded one, a run that has ended) and says whether it was taken.
+class Application {
+public:
+    Application(Clock& clock, MessageBoxes& messageBoxes, RandomSource& random);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    Clock& clock() const { return clock_; }
+    MessageBoxes& messageBoxes() const { return messageBoxes_; }
+    RandomSource& random() const { return random_; }
+    void setViewFactory(ViewFactory* factory) { viewFactory_ = factory; }
+    ViewFactory* viewFactory() const { return viewFactory_; }
+
+    // Ends the run at once: every window is unloaded and no further handler runs.
+    void end();
+    bool ended() const { return ended_; }
+    // Called once when the run ends (by end(), or when no window is left loaded).
+    std::function<void()> onEnded;
+
+    const std::vector<Form*>& loadedForms() const { return loaded_; }
+
+    // User input. Click covers buttons, option buttons, check boxes and labels or images with a Click.
+    bool click(Control& control);
+    bool dblClick(Control& control);
+    bool keyPress(TextBox& box, std::int16_t code);
+    // Text that reaches a box without typing (pasting, deleting with the Delete key): not filtered.
+    bool editText(TextBox& box, const QString& text, int caret);
+    bool focus(Control& control);
+    bool menu(MenuEntry& entry);
+    bool shortcut(Form& form, Shortcut key);
+    bool requestClose(Form& form);  // the desktop asks the window to close
+    // A timer's tick; the clock calls it.
+    bool fireTimer(Timer& timer);
+
+    // Runs an event from outside a handler: controls unloaded meanwhile are freed when the outermost
+    // event ends, and the run ends there when no window is left loaded.
+    class Dispatch {
+    public:
+        explicit Dispatch(Application& app);
+        ~Dispatch();
+        Dispatch(const Dispatch&) = delete;
+        Dispatch& operator=(const Dispatch&) = delete;
+
+    private:
+        Application& app_;
+    };
+
+private:
+    friend class Form;
+    void formLoaded(Form& form);
+    void formUnloaded(Form& form, std::unique_ptr<ControlSet> set);
+    void formDestroyed(Form& form);
+    void finishOutermostEvent();
+    bool acceptsInput(const Control& control) const;
+
+    Clock& clock_;
+    MessageBoxes& messageBoxes_;
+    RandomSource& random_;
+    ViewFactory* viewFactory_ = nullptr;
+    std::vector<Form*> loaded_;
+    std::vector<std::unique_ptr<ControlSet>> unloadedSets_;
+    int depth_ = 0;
+    bool ended_ = false;
+    bool endReported_ = false;
+};
+
+}  // namespace forms

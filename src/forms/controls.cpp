@@ -1,0 +1,234 @@
+#include "forms/controls.h"
+
+#include "forms/application.h"
+#include "forms/form.h"
+
+#include <algorithm>
+
+namespace forms {
+
+Control::Control(Form& form, Kind kind, QString name) : form_(form), kind_(kind), name_(std::move(name))
+{
+    form_.registerControl(this);
+}
+
+Control::~Control() = default;
+
+void Control::changed() { form_.controlChanged(*this); }
+
+void Control::setLeft(int v) { assign(left_, v); }
+void Control::setTop(int v) { assign(top_, v); }
+void Control::setWidth(int v) { assign(width_, v); }
+void Control::setHeight(int v) { assign(height_, v); }
+
+void Control::setGeometry(int left, int top, int width, int height)
+{
+    if (left_ == left && top_ == top && width_ == width && height_ == height)
+        return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    changed();
+}
+
+void Control::setVisible(bool v)
+{
+    if (visible_ == v)
+        return;
+    visible_ = v;
+    changed();
+    form_.keepFocusValid();
+}
+
+void Control::setEnabled(bool v)
+{
+    if (enabled_ == v)
+        return;
+    enabled_ = v;
+    changed();
+    enabledChanged();
+    form_.keepFocusValid();
+}
+
+bool Control::shownToUser() const
+{
+    for (const Control* c = this; c; c = c->container_)
+        if (!c->visible_)
+            return false;
+    return true;
+}
+
+bool Control::enabledForUser() const
+{
+    for (const Control* c = this; c; c = c->container_)
+        if (!c->enabled_)
+            return false;
+    return true;
+}
+
+int Control::absoluteLeft() const { return left_ + (container_ ? container_->absoluteLeft() : 0); }
+int Control::absoluteTop() const { return top_ + (container_ ? container_->absoluteTop() : 0); }
+
+bool Control::takesFocus() const
+{
+    switch (kind_) {
+    case Kind::TextBox:
+    case Kind::CommandButton:
+    case Kind::OptionButton:
+    case Kind::CheckBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Control::canTakeFocusNow() const { return takesFocus() && shownToUser() && enabledForUser(); }
+
+void Control::setFocus()
+{
+    if (canTakeFocusNow())
+        form_.focusControl(this);
+}
+
+bool Control::hasFocus() const { return form_.focused() == this; }
+
+void TextBox::setText(const QString& v)
+{
+    if (text_ == v)
+        return;
+    text_ = v;
+    selStart_ = int(text_.size());
+    selLength_ = 0;
+    changed();
+}
+
+void TextBox::setSelection(int start, int length)
+{
+    const int size = int(text_.size());
+    start = std::clamp(start, 0, size);
+    length = std::clamp(length, 0, size - start);
+    if (selStart_ == start && selLength_ == length)
+        return;
+    selStart_ = start;
+    selLength_ = length;
+    changed();
+}
+
+void TextBox::applyKey(std::int16_t code)
+{
+    if (locked_)
+        return;
+    QString text = text_;
+    int caret = selStart_;
+    if (code == kKeyBackspace) {
+        if (selLength_ > 0) {
+            text.remove(selStart_, selLength_);
+        } else if (caret > 0) {
+            text.remove(caret - 1, 1);
+            --caret;
+        }
+    } else if (code >= 0 && code < 32) {
+        return;  // Enter, Escape and other control codes add nothing to the box
+    } else {
+        if (maxLength_ > 0 && text.size() - selLength_ + 1 > maxLength_)
+            return;
+        text.replace(selStart_, selLength_, QChar(char16_t(std::uint16_t(code))));
+        ++caret;
+    }
+    text_ = text;
+    selStart_ = caret;
+    selLength_ = 0;
+    changed();
+}
+
+void OptionButton::setValue(bool v)
+{
+    if (value_ == v)
+        return;
+    if (v) {
+        for (Control* other : form().controls()) {
+            if (other != this && other->kind() == Kind::OptionButton && other->container() == container()) {
+                auto* option = static_cast<OptionButton*>(other);
+                if (option->value_) {
+                    option->value_ = false;
+                    option->changed();
+                }
+            }
+        }
+    }
+    value_ = v;
+    changed();
+    if (v && onClick)
+        onClick();
+}
+
+void CheckBox::setValue(bool v)
+{
+    if (value_ == v)
+        return;
+    value_ = v;
+    changed();
+    if (onClick)
+        onClick();
+}
+
+void Line::setPoints(int x1, int y1, int x2, int y2)
+{
+    if (x1_ == x1 && y1_ == y1 && x2_ == x2 && y2_ == y2)
+        return;
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    changed();
+}
+
+void Image::setPicture(assets::PictureId v)
+{
+    if (picture_ == v)
+        return;
+    picture_ = v;
+    if (!stretch_ && v != assets::PictureId::None) {
+        const auto size = assets::pictureSize(v);
+        setGeometry(left(), top(), size.width * kTwipsPerPixel, size.height * kTwipsPerPixel);
+    }
+    changed();
+}
+
+Timer::Timer(Form& form, QString name) : Control(form, Kind::Timer, std::move(name)) {}
+
+Timer::~Timer() = default;
+
+bool Timer::armed() const { return enabled() && interval_ > 0 && form().loaded(); }
+
+void Timer::setInterval(int ms)
+{
+    if (interval_ == ms)
+        return;
+    interval_ = ms;
+    if (form().loaded()) {
+        form().app().clock().stop(*this);
+        if (armed())
+            form().app().clock().start(*this);
+    }
+    changed();
+}
+
+void Timer::enabledChanged()
+{
+    if (!form().loaded())
+        return;  // armed when the load is complete
+    if (armed())
+        form().app().clock().start(*this);
+    else
+        form().app().clock().stop(*this);
+}
+
+void MenuEntry::setParentMenu(MenuEntry& parent)
+{
+    parent_ = &parent;
+    parent.entries_.push_back(this);
+}
+
+}  // namespace forms

@@ -1,0 +1,208 @@
+#include "forms/form.h"
+
+#include "forms/application.h"
+
+#include <algorithm>
+
+namespace forms {
+
+Form::Form(Application& app, QString name) : app_(app), name_(std::move(name)) {}
+
+Form::~Form()
+{
+    if (state_ == State::Unloaded)
+        return;
+    stopTimers();
+    if (view_)
+        view_->release();
+    app_.formDestroyed(*this);
+}
+
+void Form::show()
+{
+    if (!loaded()) {
+        if (loading())
+            return;
+        load();
+        if (!loaded())
+            return;
+    }
+    shown_ = true;
+    if (!view_ && app_.viewFactory())
+        view_ = app_.viewFactory()->createView(*this);
+    if (view_)
+        view_->showWindow();
+}
+
+void Form::load()
+{
+    state_ = State::Loading;
+    ++generation_;
+    const int generation = generation_;
+    enabled_ = true;
+    shown_ = false;
+    focused_ = nullptr;
+    designForm();
+    set_ = createControls();
+    app_.formLoaded(*this);
+    Form_Load();
+    if (state_ != State::Loading || generation_ != generation)
+        return;  // unloaded by its own load handler
+    state_ = State::Loaded;
+    for (Control* control : controls_)
+        if (control->kind() == Kind::Timer && static_cast<Timer*>(control)->armed())
+            app_.clock().start(*static_cast<Timer*>(control));
+    if (!focused_) {
+        const auto order = tabOrder();
+        if (!order.empty())
+            focused_ = order.front();
+    }
+}
+
+void Form::unload()
+{
+    if (state_ == State::Unloaded)
+        return;
+    stopTimers();
+    state_ = State::Unloaded;
+    shown_ = false;
+    focused_ = nullptr;
+    if (view_) {
+        view_->release();
+        view_ = nullptr;
+    }
+    controls_.clear();
+    controlsDestroyed();
+    app_.formUnloaded(*this, std::move(set_));
+}
+
+void Form::stopTimers()
+{
+    for (Control* control : controls_)
+        if (control->kind() == Kind::Timer)
+            app_.clock().stop(*static_cast<Timer*>(control));
+}
+
+void Form::setEnabled(bool v)
+{
+    if (enabled_ == v)
+        return;
+    enabled_ = v;
+    formChanged();
+}
+
+void Form::setCaption(const QString& v)
+{
+    if (caption_ == v)
+        return;
+    caption_ = v;
+    formChanged();
+}
+
+void Form::setIcon(assets::PictureId v)
+{
+    if (icon_ == v)
+        return;
+    icon_ = v;
+    formChanged();
+}
+
+void Form::setClientSize(int width, int height)
+{
+    clientWidth_ = width;
+    clientHeight_ = height;
+}
+
+void Form::setStartUpPosition(StartUpPosition v, int left, int top)
+{
+    startUpPosition_ = v;
+    startLeft_ = left;
+    startTop_ = top;
+}
+
+void Form::setBackColor(Color v)
+{
+    if (backColor_ == v)
+        return;
+    backColor_ = v;
+    formChanged();
+}
+
+void Form::setPicture(assets::PictureId v)
+{
+    if (picture_ == v)
+        return;
+    picture_ = v;
+    formChanged();
+}
+
+std::vector<MenuEntry*> Form::menuBar() const
+{
+    std::vector<MenuEntry*> menus;
+    for (Control* control : controls_)
+        if (control->kind() == Kind::Menu && !static_cast<MenuEntry*>(control)->parentMenu())
+            menus.push_back(static_cast<MenuEntry*>(control));
+    return menus;
+}
+
+std::vector<Control*> Form::tabOrder() const
+{
+    std::vector<Control*> order;
+    for (Control* control : controls_)
+        if (control->canTakeFocusNow())
+            order.push_back(control);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });
+    return order;
+}
+
+MsgAnswer Form::msgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title)
+{
+    return app_.messageBoxes().show({this, prompt, buttons, icon, title});
+}
+
+void Form::registerControl(Control* control)
+{
+    control->zOrder_ = int(controls_.size());
+    controls_.push_back(control);
+}
+
+void Form::controlChanged(Control& control)
+{
+    if (view_)
+        view_->controlChanged(control);
+}
+
+void Form::focusControl(Control* control)
+{
+    if (focused_ == control)
+        return;
+    focused_ = control;
+    if (view_)
+        view_->focusChanged();
+}
+
+// When the focused control is hidden or disabled, the focus moves on in tab order, as a desktop does.
+void Form::keepFocusValid()
+{
+    if (!focused_ || focused_->canTakeFocusNow())
+        return;
+    Control* next = nullptr;
+    for (Control* candidate : tabOrder()) {
+        if (!next)
+            next = candidate;  // wraps to the first
+        if (candidate->tabIndex() > focused_->tabIndex()) {
+            next = candidate;
+            break;
+        }
+    }
+    focusControl(next);
+}
+
+void Form::formChanged()
+{
+    if (view_)
+        view_->formChanged();
+}
+
+}  // namespace forms

@@ -1,0 +1,177 @@
+#pragma once
+
+#include "forms/controls.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace forms {
+
+class Application;
+class FormView;
+
+// The controls of one load of a window. They are created afresh at every load, in their designed
+// state, and destroyed after the unload (never inside the handler that unloads them).
+struct ControlSet {
+    virtual ~ControlSet() = default;
+};
+
+// Numbered controls lblLetter1 to lblLetter42 as one set, counted from 1 as the design counts them.
+template <class T, int N>
+class ControlArray {
+public:
+    ControlArray(Form& form, const QString& prefix) : ControlArray(form, prefix, std::make_integer_sequence<int, N>{}) {}
+    T& operator()(int i) { return items_.at(std::size_t(i - 1)); }
+    const T& operator()(int i) const { return items_.at(std::size_t(i - 1)); }
+    static constexpr int count() { return N; }
+
+private:
+    template <int... I>
+    ControlArray(Form& form, const QString& prefix, std::integer_sequence<int, I...>)
+        : items_{{T(form, prefix + QString::number(I + 1))...}}
+    {
+    }
+    std::array<T, N> items_;
+};
+
+// A window: its own properties, its lifecycle (load, show, unload) and its controls. The window object
+// and its fields live for the whole run; the controls exist only while it is loaded.
+class Form {
+public:
+    Form(Application& app, QString name);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Application& app() const { return app_; }
+    const QString& name() const { return name_; }
+
+    // Shows the window modeless, loading it first (controls as designed, then the load handler).
+    // Showing a shown window brings it to the front.
+    void show();
+    // Destroys the window and its controls and stops its timers; safe inside the window's own handlers.
+    void unload();
+    bool loaded() const { return state_ == State::Loaded; }
+    bool loading() const { return state_ == State::Loading; }
+    bool shown() const { return loaded() && shown_; }
+    // Counts the loads, so that a handler can tell that its window was unloaded (and perhaps loaded
+    // again) while it ran.
+    int generation() const { return generation_; }
+
+    // A disabled window takes no input at all but looks the same, and its timers go on.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool v);
+
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& v);
+    assets::PictureId icon() const { return icon_; }
+    void setIcon(assets::PictureId v);
+    BorderStyle borderStyle() const { return borderStyle_; }
+    void setBorderStyle(BorderStyle v) { borderStyle_ = v; }
+    bool controlBox() const { return controlBox_; }  // the system menu and the close box
+    void setControlBox(bool v) { controlBox_ = v; }
+    bool minButton() const { return minButton_; }
+    void setMinButton(bool v) { minButton_ = v; }
+    bool maxButton() const { return maxButton_; }
+    void setMaxButton(bool v) { maxButton_ = v; }
+    bool showInTaskbar() const { return showInTaskbar_; }
+    void setShowInTaskbar(bool v) { showInTaskbar_ = v; }
+    int clientWidth() const { return clientWidth_; }  // twips
+    int clientHeight() const { return clientHeight_; }
+    void setClientSize(int width, int height);
+    StartUpPosition startUpPosition() const { return startUpPosition_; }
+    int startLeft() const { return startLeft_; }  // twips on the screen, for a manual position
+    int startTop() const { return startTop_; }
+    void setStartUpPosition(StartUpPosition v, int left = 0, int top = 0);
+    Color backColor() const { return backColor_; }
+    void setBackColor(Color v);
+    Color foreColor() const { return foreColor_; }
+    void setForeColor(Color v) { foreColor_ = v; }
+    assets::PictureId picture() const { return picture_; }  // drawn at its size from the top left
+    void setPicture(assets::PictureId v);
+
+    // The controls of this load, back to front; the menus of its menu bar.
+    const std::vector<Control*>& controls() const { return controls_; }
+    std::vector<MenuEntry*> menuBar() const;
+    // Controls that can hold the focus, in tab order.
+    std::vector<Control*> tabOrder() const;
+    Control* focused() const { return focused_; }
+
+    // A message box over this window; it waits for the answer.
+    MsgAnswer msgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title);
+
+    FormView* view() const { return view_; }
+
+protected:
+    // The window's own designed properties, set again at every load before its controls are created.
+    virtual void designForm() {}
+    virtual std::unique_ptr<ControlSet> createControls() = 0;
+    virtual void controlsDestroyed() {}
+    virtual void Form_Load() {}
+
+private:
+    friend class Control;
+    friend class Application;
+    enum class State { Unloaded, Loading, Loaded };
+
+    void load();
+    void registerControl(Control* control);
+    void controlChanged(Control& control);
+    void focusControl(Control* control);
+    void keepFocusValid();
+    void formChanged();
+    void stopTimers();
+
+    Application& app_;
+    QString name_;
+    State state_ = State::Unloaded;
+    bool shown_ = false;
+    bool enabled_ = true;
+    int generation_ = 0;
+    std::unique_ptr<ControlSet> set_;
+    std::vector<Control*> controls_;
+    Control* focused_ = nullptr;
+    FormView* view_ = nullptr;
+
+    QString caption_;
+    assets::PictureId icon_ = assets::PictureId::None;
+    BorderStyle borderStyle_ = BorderStyle::Sizable;
+    bool controlBox_ = true;
+    bool minButton_ = true;
+    bool maxButton_ = true;
+    bool showInTaskbar_ = true;
+    int clientWidth_ = 4800;
+    int clientHeight_ = 3600;
+    StartUpPosition startUpPosition_ = StartUpPosition::CenterScreen;
+    int startLeft_ = 0;
+    int startTop_ = 0;
+    Color backColor_ = kButtonFace;
+    Color foreColor_ = kWindowText;
+    assets::PictureId picture_ = assets::PictureId::None;
+};
+
+// A window whose controls are the struct Set. Handlers reach them through c, valid while loaded.
+template <class Set>
+class FormWith : public Form {
+public:
+    using Form::Form;
+    Set& controls() { return *c; }
+    const Set& controls() const { return *c; }
+
+protected:
+    std::unique_ptr<ControlSet> createControls() override
+    {
+        auto set = std::make_unique<Set>(*this);
+        c = set.get();
+        return set;
+    }
+    void controlsDestroyed() override { c = nullptr; }
+
+    Set* c = nullptr;
+};
+
+}  // namespace forms

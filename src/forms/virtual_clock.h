@@ -1,0 +1,52 @@
+#pragma once
+
+#include "forms/application.h"
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace forms {
+
+// Virtual time for tests and tools: nothing fires until advance() is called. Timers due at the same
+// instant fire in the chosen order, since nothing in the design may rely on one.
+class VirtualClock : public Clock {
+public:
+    enum class Order { Fixed, Reversed, Shuffled };
+
+    void start(Timer& timer) override;
+    void stop(Timer& timer) override;
+    std::int64_t nowMs() const override { return now_; }
+
+    // Moves time on by ms, firing every timer that falls due, one at a time. May be called again from
+    // inside a handler (a message box that waits while time passes).
+    void advance(int ms);
+    void setOrder(Order order, unsigned seed = 0);
+    bool isRunning(const Timer& timer) const;
+
+private:
+    struct Entry {
+        Timer* timer;
+        std::uint64_t token;  // arming order
+        std::int64_t due;
+    };
+    std::vector<Entry>::iterator next(std::int64_t until);
+
+    std::vector<Entry> entries_;
+    std::int64_t now_ = 0;
+    std::uint64_t nextToken_ = 1;
+    Order order_ = Order::Fixed;
+    std::mt19937 rng_{0};
+};
+
+// The production random source: re-seeded from the clock before each use.
+class SystemRandom : public RandomSource {
+public:
+    void reseed(std::int64_t clockMs) override;
+    double next() override;
+
+private:
+    std::mt19937_64 engine_{0};
+};
+
+}  // namespace forms

@@ -1,0 +1,2 @@
+// Placeholder until the Qt rendering exists.
+int main() { return 0; }
