@@ -1,0 +1,361 @@
+// The window model's own rules, on a small window made for the purpose.
+#include "forms/application.h"
+#include "forms/virtual_clock.h"
+#include "harness.h"
+
+#include <QTest>
+
+using namespace forms;
+
+namespace {
+
+struct ProbeControls : ControlSet {
+    explicit ProbeControls(Form& form)
+        : caption(form, QStringLiteral("caption")), box(form, QStringLiteral("box")), ok(form, QStringLiteral("ok")),
+          other(form, QStringLiteral("other")), optionA(form, QStringLiteral("optionA")),
+          optionB(form, QStringLiteral("optionB")), check(form, QStringLiteral("check")),
+          fast(form, QStringLiteral("fast")), slow(form, QStringLiteral("slow")), menu(form, QStringLiteral("menu")),
+          entry(form, QStringLiteral("entry"))
+    {
+        box.setMaxLength(3);
+        box.setTabIndex(1);
+        ok.setTabIndex(2);
+        other.setTabIndex(3);
+        optionA.setTabIndex(4);
+        optionB.setTabIndex(5);
+        check.setTabIndex(6);
+        fast.setInterval(10);
+        slow.setInterval(100);
+        entry.setParentMenu(menu);
+        entry.setShortcut(Shortcut::F2);
+    }
+    Label caption;
+    TextBox box;
+    CommandButton ok;
+    CommandButton other;
+    OptionButton optionA;
+    OptionButton optionB;
+    CheckBox check;
+    Timer fast;
+    Timer slow;
+    MenuEntry menu;
+    MenuEntry entry;
+};
+
+class Probe : public FormWith<ProbeControls> {
+public:
+    using FormWith::FormWith;
+    int loads = 0, fastTicks = 0, slowTicks = 0, okClicks = 0, menuClicks = 0, optionAClicks = 0, checkClicks = 0;
+    std::function<void()> onOk, onFast;
+    bool closeBox = true;
+
+protected:
+    void designForm() override { setControlBox(closeBox); }
+    void Form_Load() override
+    {
+        ++loads;
+        c->fast.onTimer = [this] {
+            ++fastTicks;
+            if (onFast)
+                onFast();
+        };
+        c->slow.onTimer = [this] { ++slowTicks; };
+        c->ok.onClick = [this] {
+            ++okClicks;
+            if (onOk)
+                onOk();
+        };
+        c->entry.onClick = [this] { ++menuClicks; };
+        c->optionA.onClick = [this] { ++optionAClicks; };
+        c->check.onClick = [this] { ++checkClicks; };
+        c->box.onKeyPress = [](std::int16_t& key) {
+            if (key >= u'a' && key <= u'z')
+                key = 0;  // lower case is dropped
+        };
+    }
+};
+
+// Counts what reaches the screen.
+class RecordingView : public FormView {
+public:
+    int controlChanges = 0, formChanges = 0, shows = 0;
+    bool released = false;
+    void controlChanged(Control&) override { ++controlChanges; }
+    void formChanged() override { ++formChanges; }
+    void focusChanged() override {}
+    void showWindow() override { ++shows; }
+    void release() override { released = true; }
+};
+
+class RecordingFactory : public ViewFactory {
+public:
+    std::vector<std::unique_ptr<RecordingView>> views;
+    FormView* createView(Form&) override
+    {
+        views.push_back(std::make_unique<RecordingView>());
+        return views.back().get();
+    }
+};
+
+struct Run {
+    VirtualClock clock;
+    ScriptedMessageBoxes boxes;
+    FixedRandom random;
+    Application app{clock, boxes, random};
+    Probe probe{app, QStringLiteral("probe")};
+    Probe second{app, QStringLiteral("second")};
+};
+
+}  // namespace
+
+class tst_model : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void timersFireWhileTheWindowIsDisabled()
+    {
+        Run run;
+        run.probe.show();
+        run.probe.setEnabled(false);
+        run.clock.advance(100);
+        QCOMPARE(run.probe.fastTicks, 10);
+        QCOMPARE(run.probe.slowTicks, 1);
+    }
+
+    void timersOfAnUnloadedWindowNeverFire_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::newRow("fixed") << int(VirtualClock::Order::Fixed);
+        QTest::newRow("reversed") << int(VirtualClock::Order::Reversed);
+        QTest::newRow("shuffled") << int(VirtualClock::Order::Shuffled);
+    }
+    void timersOfAnUnloadedWindowNeverFire()
+    {
+        QFETCH(int, order);
+        Run run;
+        run.clock.setOrder(VirtualClock::Order(order), 7);
+        run.second.show();  // keeps the run alive
+        run.probe.show();
+        // At 100 ms both timers are due; the fast one unloads the window, so the slow one must not fire.
+        run.probe.onFast = [&] {
+            if (run.probe.fastTicks == 10)
+                run.probe.unload();
+        };
+        run.clock.advance(1000);
+        QVERIFY(!run.probe.loaded());
+        QCOMPARE(run.probe.fastTicks, 10);
+        QVERIFY(run.probe.slowTicks <= 1);
+        const int slow = run.probe.slowTicks;
+        run.clock.advance(1000);
+        QCOMPARE(run.probe.slowTicks, slow);
+    }
+
+    void enablingARunningTimerKeepsItsTime()
+    {
+        Run run;
+        run.probe.show();
+        run.clock.advance(60);
+        run.probe.controls().slow.setEnabled(true);
+        run.clock.advance(40);
+        QCOMPARE(run.probe.slowTicks, 1);
+        run.probe.controls().slow.setInterval(50);  // a new interval starts anew
+        run.clock.advance(49);
+        QCOMPARE(run.probe.slowTicks, 1);
+        run.clock.advance(1);
+        QCOMPARE(run.probe.slowTicks, 2);
+    }
+
+    void aDisabledWindowRefusesAllInput()
+    {
+        Run run;
+        run.probe.show();
+        auto& c = run.probe.controls();
+        run.probe.setEnabled(false);
+        QVERIFY(!run.app.click(c.ok));
+        QVERIFY(!run.app.keyPress(c.box, u'A'));
+        QVERIFY(!run.app.menu(c.entry));
+        QVERIFY(!run.app.shortcut(run.probe, Shortcut::F2));
+        QVERIFY(!run.app.requestClose(run.probe));
+        QVERIFY(!run.app.dblClick(c.box));
+        QVERIFY(run.probe.loaded());
+        QCOMPARE(run.probe.okClicks + run.probe.menuClicks, 0);
+        QCOMPARE(c.box.text(), QString());
+
+        run.probe.setEnabled(true);
+        QVERIFY(run.app.click(c.ok));
+        QVERIFY(run.app.shortcut(run.probe, Shortcut::F2));
+        QCOMPARE(run.probe.okClicks, 1);
+        QCOMPARE(run.probe.menuClicks, 1);
+    }
+
+    void hiddenOrDisabledControlsTakeNoInput()
+    {
+        Run run;
+        run.probe.show();
+        auto& c = run.probe.controls();
+        c.ok.setEnabled(false);
+        QVERIFY(!run.app.click(c.ok));
+        c.ok.setEnabled(true);
+        c.ok.setVisible(false);
+        QVERIFY(!run.app.click(c.ok));
+        c.entry.setEnabled(false);
+        QVERIFY(!run.app.shortcut(run.probe, Shortcut::F2));
+        QCOMPARE(run.probe.okClicks + run.probe.menuClicks, 0);
+    }
+
+    void aWindowWithoutCloseBoxIgnoresTheDesktop()
+    {
+        Run run;
+        run.probe.closeBox = false;
+        run.probe.show();
+        QVERIFY(!run.app.requestClose(run.probe));
+        QVERIFY(run.probe.loaded());
+        run.second.show();
+        QVERIFY(run.app.requestClose(run.second));
+        QVERIFY(!run.second.loaded());
+    }
+
+    void aSetterThatChangesNothingReachesNoView()
+    {
+        RecordingFactory factory;  // outlives the windows, as the views must
+        Run run;
+        run.app.setViewFactory(&factory);
+        run.probe.show();
+        auto& view = *factory.views.front();
+        auto& c = run.probe.controls();
+        c.caption.setCaption(QStringLiteral("x"));
+        c.caption.setForeColor(0x000000FF);
+        QCOMPARE(view.controlChanges, 2);
+        for (int i = 0; i < 5; ++i) {
+            c.caption.setCaption(QStringLiteral("x"));
+            c.caption.setForeColor(0x000000FF);
+            c.caption.setVisible(true);
+            c.ok.setEnabled(true);
+            run.probe.setCaption(run.probe.caption());
+            run.probe.setEnabled(true);
+        }
+        QCOMPARE(view.controlChanges, 2);
+        QCOMPARE(view.formChanges, 0);
+        run.probe.show();
+        QCOMPARE(view.shows, 2);  // showing a shown window brings it forward
+    }
+
+    void unloadingInsideItsOwnHandlerIsSafe()
+    {
+        RecordingFactory factory;  // outlives the windows, as the views must
+        Run run;
+        run.app.setViewFactory(&factory);
+        run.second.show();
+        run.probe.show();
+        run.probe.onOk = [&] {
+            run.probe.unload();
+            run.second.setCaption(QStringLiteral("after"));  // the handler goes on after its window is gone
+        };
+        QVERIFY(run.app.click(run.probe.controls().ok));
+        QVERIFY(!run.probe.loaded());
+        QVERIFY(factory.views.back()->released);
+        QCOMPARE(run.second.caption(), QStringLiteral("after"));
+        // Loaded again, the window starts from its design with the same window object.
+        run.probe.show();
+        QCOMPARE(run.probe.loads, 2);
+        QCOMPARE(run.probe.controls().box.text(), QString());
+    }
+
+    void keyPressInsideAHandlerThatUnloadsTheWindow()
+    {
+        Run run;
+        run.second.show();
+        run.probe.show();
+        run.probe.controls().box.onKeyPress = [&](std::int16_t&) { run.probe.unload(); };
+        QVERIFY(run.app.keyPress(run.probe.controls().box, u'A'));
+        QVERIFY(!run.probe.loaded());
+    }
+
+    void theRunEndsWhenTheLastWindowIsGone()
+    {
+        Run run;
+        int ends = 0;
+        run.app.onEnded = [&] { ++ends; };
+        run.probe.show();
+        // Unloaded and shown again within one handler: the run goes on.
+        run.probe.onOk = [&] {
+            run.probe.unload();
+            run.probe.show();
+        };
+        QVERIFY(run.app.click(run.probe.controls().ok));
+        QVERIFY(!run.app.ended());
+        QVERIFY(run.app.requestClose(run.probe));
+        QVERIFY(run.app.ended());
+        QCOMPARE(ends, 1);
+    }
+
+    void endStopsEveryWindowAndHandler()
+    {
+        Run run;
+        run.probe.show();
+        run.second.show();
+        run.probe.onOk = [&] { run.app.end(); };
+        QVERIFY(run.app.click(run.probe.controls().ok));
+        QVERIFY(run.app.ended());
+        QVERIFY(!run.probe.loaded());
+        QVERIFY(!run.second.loaded());
+        run.clock.advance(1000);
+        QCOMPARE(run.second.fastTicks, 0);
+    }
+
+    void typingEditsAsTheBoxWould()
+    {
+        Run run;
+        run.probe.show();
+        auto& box = run.probe.controls().box;
+        for (char16_t ch : u"AbCDE")  // b dropped by the handler, E beyond the maximum length
+            if (ch)
+                run.app.keyPress(box, std::int16_t(ch));
+        QCOMPARE(box.text(), QStringLiteral("ACD"));
+        run.app.keyPress(box, kKeyBackspace);
+        QCOMPARE(box.text(), QStringLiteral("AC"));
+        run.app.keyPress(box, kKeyEnter);
+        QCOMPARE(box.text(), QStringLiteral("AC"));
+        box.setText(QStringLiteral("XYZ"));
+        box.setSelection(0, 3);
+        run.app.keyPress(box, u' ');  // a full box takes a key that replaces its selection
+        QCOMPARE(box.text(), QStringLiteral(" "));
+        QVERIFY(run.app.editText(box, QStringLiteral("pasted"), 6));  // not filtered
+        QCOMPARE(box.text(), QStringLiteral("pasted"));
+    }
+
+    void optionsAndCheckBoxesRunClickWhenSetFromCode()
+    {
+        Run run;
+        run.probe.show();
+        auto& c = run.probe.controls();
+        c.optionB.setValue(true);
+        c.optionA.setValue(true);
+        QVERIFY(c.optionA.value());
+        QVERIFY(!c.optionB.value());
+        QCOMPARE(run.probe.optionAClicks, 1);
+        QVERIFY(run.app.click(c.optionA));  // already selected: nothing changes
+        QCOMPARE(run.probe.optionAClicks, 1);
+        c.check.setValue(true);
+        QVERIFY(run.app.click(c.check));
+        QVERIFY(!c.check.value());
+        QCOMPARE(run.probe.checkClicks, 2);
+    }
+
+    void focusFollowsTabOrderAndMovesOnFromAHiddenControl()
+    {
+        Run run;
+        run.probe.show();
+        auto& c = run.probe.controls();
+        QCOMPARE(run.probe.focused(), static_cast<Control*>(&c.box));  // first in tab order after the load
+        c.ok.setFocus();
+        c.ok.setVisible(false);
+        QCOMPARE(run.probe.focused(), static_cast<Control*>(&c.other));
+        c.box.setEnabled(false);
+        c.box.setFocus();  // cannot take the focus: ignored
+        QCOMPARE(run.probe.focused(), static_cast<Control*>(&c.other));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_model)
+#include "tst_model.moc"
