@@ -1,0 +1,250 @@
+#include "phrase/frmWord.h"
+
+#include "forms/application.h"
+#include "phrase/phrase_bank.h"
+
+using namespace forms;
+
+namespace {
+
+// What may begin a phrase; once the box holds text, a space too.
+QString firstCharacters() { return QStringLiteral("1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZ"); }
+QString phraseCharacters() { return firstCharacters() + QLatin1Char(' '); }
+
+constexpr Color kThemeBand = 0x00FFC0C0;
+constexpr QChar kMask = QChar(0x2022);  // •
+
+Font calibri(double size, bool italic = false) { return {QStringLiteral("Calibri"), size, false, italic}; }
+
+void label(Label& label, int left, int top, int width, int height, const QString& caption, double size,
+           Color fore = kWindowText)
+{
+    label.setGeometry(left, top, width, height);
+    label.setCaption(caption);
+    label.setFont(calibri(size));
+    label.setForeColor(fore);
+    label.setOpaque(false);
+}
+
+void filled(Shape& shape, int left, int top, int width, int height, Color back)
+{
+    shape.setGeometry(left, top, width, height);
+    shape.setFilled(true);
+    shape.setBackColor(back);
+    shape.setBorderColor(kWindowText);
+    shape.setBorderWidth(1);
+}
+
+void graphical(ButtonBase& button, int left, int top, int width, int height, const QString& caption, Color back,
+               const Font& font, int tabIndex)
+{
+    button.setGeometry(left, top, width, height);
+    button.setCaption(caption);
+    button.setStyle(ButtonStyle::Graphical);
+    button.setBackColor(back);
+    button.setFont(font);
+    button.setTabIndex(tabIndex);
+}
+
+}  // namespace
+
+#define NAMED(member) member(form, QStringLiteral(#member))
+
+frmWordControls::frmWordControls(Form& form)
+    : NAMED(Shape1), NAMED(Label1), NAMED(lblLettersLimit), NAMED(Shape2), NAMED(Line2), NAMED(Label3),
+      NAMED(Label2), NAMED(Shape3), NAMED(Shape4), NAMED(lblTheme), NAMED(Shape5), NAMED(Label4), NAMED(txtWord),
+      NAMED(Check1), NAMED(cmdOk), NAMED(Option1), NAMED(Option2), NAMED(cmdOther), NAMED(cmdIzq), NAMED(cmdDer),
+      NAMED(Timer1)
+{
+    // Entry band.
+    filled(Shape1, 0, 0, 9255, 1335, kWindowBackground);
+    label(Label1, 120, 0, 3735, 375, QStringLiteral("ESCRIBA SU PALABRA O FRASE:"), 14.25);
+    label(Label4, 6360, 0, 2775, 255, QStringLiteral("(ESCRIBA CON MAYÚSCULA)"), 12, 0x00000080);
+    txtWord.setGeometry(120, 360, 9015, 405);
+    txtWord.setBackColor(kWhite);
+    txtWord.setFont(calibri(12));
+    txtWord.setMaxLength(42);
+    txtWord.setTabIndex(1);
+    label(lblLettersLimit, 120, 840, 2055, 255, QStringLiteral("CARACTERES: 0/42"), 12);
+    Check1.setGeometry(8160, 840, 975, 375);
+    Check1.setCaption(QStringLiteral("VISIBLE"));
+    Check1.setBackColor(kWhite);
+    Check1.setFont(calibri(9.75));
+    Check1.setValue(true);
+    Check1.setEnabled(false);
+    Check1.setTabIndex(2);
+
+    // Question panel at the left.
+    filled(Shape2, 0, 1320, 2295, 1455, 0x00FF8080);
+    Line2.setPoints(0, 2040, 2280, 2040);
+    Line2.setBorderColor(kBlack);
+    Line2.setBorderWidth(1);
+    label(Label2, 120, 1440, 2055, 495, QStringLiteral("DESEA QUE SU FRASE O PALABRA SEA:"), 11.25);
+    label(Label3, 120, 2160, 2055, 495, QStringLiteral("DESEA QUE EL TEMA SEA SOBRE:"), 11.25);
+
+    // Mode band.
+    filled(Shape3, 2280, 1320, 6975, 735, kThemeBand);
+    graphical(Option1, 2400, 1440, 2895, 495, QStringLiteral("LIBRE"), kWhite, calibri(12), 7);
+    Option1.setValue(true);
+    graphical(Option2, 5400, 1440, 2895, 495, QStringLiteral("AL AZAR"), kWhite, calibri(12), 8);
+    graphical(cmdOther, 8400, 1440, 735, 495, QString(), kWhite, Font(), 9);
+    cmdOther.setPicture(assets::PictureId::ReloadArrow);
+    cmdOther.setEnabled(false);
+
+    // Theme chooser band.
+    filled(Shape4, 2280, 2040, 6975, 735, kThemeBand);
+    // The arrows were the symbol font's "t" and "u"; that font is missing here, so they show pictures.
+    const Font symbols{QStringLiteral("Wingdings 3"), 12, false, false};
+    graphical(cmdIzq, 2400, 2160, 375, 495, QString(), kWhite, symbols, 11);
+    cmdIzq.setPicture(assets::PictureId::ArrowLeft);
+    cmdIzq.setEnabled(false);
+    graphical(cmdDer, 7200, 2160, 375, 495, QString(), kWhite, symbols, 12);
+    cmdDer.setPicture(assets::PictureId::ArrowRight);
+    cmdDer.setEnabled(false);
+    label(lblTheme, 2760, 2160, 4455, 495, QStringLiteral("Comida Mexicana"), 18);
+    lblTheme.setOpaque(true);
+    lblTheme.setBackColor(kWhite);
+    lblTheme.setAlignment(Align::Center);
+    lblTheme.setEnabled(false);
+    Shape5.setGeometry(2760, 2160, 4470, 495);
+    Shape5.setBorderColor(0x00404040);
+    graphical(cmdOk, 7680, 2160, 1455, 495, QStringLiteral("OK"), 0x00FF0000, calibri(14.25, true), 6);
+
+    Timer1.setInterval(10);
+}
+
+#undef NAMED
+
+frmWord::frmWord(Application& app, Module1& state, const Windows& others)
+    : FormWith(app, QStringLiteral("frmWord")), module1(state), windows(others)
+{
+}
+
+void frmWord::designForm()
+{
+    setBorderStyle(BorderStyle::FixedSingle);
+    setControlBox(false);
+    setMinButton(false);
+    setMaxButton(false);
+    setClientSize(9255, 2775);
+    setStartUpPosition(StartUpPosition::CenterOwner);
+    setBackColor(kWhite);
+    setIcon(assets::PictureId::ProgramIcon);
+}
+
+void frmWord::wireHandlers()
+{
+    c->txtWord.onKeyPress = [this](std::int16_t& key) { txtWord_KeyPress(key); };
+    c->txtWord.onDblClick = [this] { txtWord_DblClick(); };
+    c->Timer1.onTimer = [this] { Timer1_Timer(); };
+    c->Check1.onClick = [this] { Check1_Click(); };
+    c->Option1.onClick = [this] { Option1_Click(); };
+    c->cmdOk.onClick = [this] { cmdOk_Click(); };
+}
+
+void frmWord::Form_Load()
+{
+    wireHandlers();
+
+    Rango_Azar = 40;
+    Ocultada_Una_Vez = kFalse;
+    module1.Modo_Azar = kFalse;
+    c->lblTheme.setCaption(phrase_bank::themeName(module1.Indice_Tema));
+    if (module1.Tema.isEmpty())
+        setCaption(QStringLiteral("Tema: (Ninguno)"));
+    else
+        setCaption(QStringLiteral("Tema: ") + module1.Tema);
+}
+
+// ---- Key filter ----
+
+void frmWord::txtWord_KeyPress(std::int16_t& KeyAscii)
+{
+    if (KeyAscii == kKeyEnter && c->cmdOk.enabled())
+        cmdOk_Click();  // may unload the window: nothing below may touch the controls
+    else
+        KeyAscii = Verificar_Tecla(KeyAscii);
+}
+
+std::int16_t frmWord::Verificar_Tecla(std::int16_t Tecla_Presionada)
+{
+    QString Texto_Permitido = c->txtWord.text().isEmpty() ? firstCharacters() : phraseCharacters();
+    Texto_Permitido += QChar(char16_t(kKeyBackspace));
+    const QChar Tecla{char16_t(std::uint16_t(Tecla_Presionada))};
+    if (Texto_Permitido.contains(Tecla))
+        return Tecla_Presionada;
+    return 0;
+}
+
+void frmWord::txtWord_DblClick() { c->txtWord.setText(QString()); }
+
+// ---- Counter and "OK" ----
+
+void frmWord::Timer1_Timer()
+{
+    Caracteres_Escritos = std::int16_t(c->txtWord.text().size());
+    c->lblLettersLimit.setCaption(QStringLiteral("CARACTERES: ") + QString::number(Caracteres_Escritos)
+                                  + QStringLiteral("/42"));
+    Primer_Caracter = c->txtWord.text().left(1);
+    c->cmdOk.setEnabled(!(c->txtWord.text().isEmpty() || Primer_Caracter == QStringLiteral(" ")));
+}
+
+// ---- "VISIBLE" and "LIBRE" ----
+
+void frmWord::Check1_Click() { c->txtWord.setPasswordChar(c->Check1.value() ? QChar() : kMask); }
+
+void frmWord::Option1_Click()
+{
+    c->Check1.setValue(true);
+    c->Check1.setEnabled(false);
+    Ocultada_Una_Vez = kFalse;
+    module1.Modo_Azar = kFalse;
+    c->cmdOther.setEnabled(false);
+    c->cmdIzq.setEnabled(false);
+    c->cmdDer.setEnabled(false);
+    c->lblTheme.setEnabled(false);
+    c->txtWord.setBackColor(kWhite);
+    c->txtWord.setText(QString());
+    module1.Tema.clear();
+    module1.Tema_Cambiado = kTrue;
+    setCaption(QStringLiteral("Tema: (Ninguno)"));
+}
+
+// ---- "OK" ----
+
+void frmWord::cmdOk_Click()
+{
+    // "OK" stays enabled as designed until Timer1's first tick and lags every edit by one: take only an
+    // entry that Timer1 would let through, or an empty phrase or a leading space would slip in.
+    const QString Texto = c->txtWord.text();
+    if (Texto.isEmpty() || Texto.startsWith(QLatin1Char(' ')))
+        return;
+
+    Espacios = 0;
+    Largo_Texto = std::int16_t(Texto.size());
+    Texto_Valido = kTrue;
+    const QString Permitidos = phraseCharacters();
+    for (Posicion_Texto = 1; Posicion_Texto <= Largo_Texto; ++Posicion_Texto) {
+        Caracter_Revisado = Texto.mid(Posicion_Texto - 1, 1);
+        if (Caracter_Revisado == QStringLiteral(" "))
+            ++Espacios;
+        if (!Permitidos.contains(Caracter_Revisado))
+            Texto_Valido = kFalse;
+    }
+
+    if (Texto_Valido == kTrue) {
+        module1.Largo_Frase = std::int16_t(Texto.size());
+        module1.Frase_Secreta = Texto;
+        module1.Total_Letras = std::int16_t(module1.Largo_Frase - Espacios);
+        if (module1.Modo_Azar == kTrue)
+            module1.Tema_Automatico = kTrue;
+        // The controls are freed once this event ends; from here on nothing may touch them.
+        unload();
+        windows.frmRopewell->setEnabled(true);
+        windows.frmRopewell->show();
+    } else {
+        msgBox(QStringLiteral("Espere, hay mínimo un carácter no permitido, revise si hay símbolos o minúsculas y "
+                              "quítelos."),
+               MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Movimiento no permitido"));
+    }
+}

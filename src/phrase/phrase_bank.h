@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The built-in bank of themes, in the order of the phrase window's theme chooser.
+namespace phrase_bank {
+
+constexpr int kThemeCount = 10;
+
+// The name of theme 1 to kThemeCount as the chooser shows it; empty for any other number.
+QString themeName(int indiceTema);
+
+}  // namespace phrase_bank
