@@ -29,9 +29,15 @@ struct WordRun : Harness {
         word.show();
     }
     bool enter() { return app.keyPress(c().txtWord, kKeyEnter); }
-    void expectRefusal() { boxes.expect({kRefusal, kRefusalTitle, MsgButtons::Ok, MsgIcon::Exclamation, MsgAnswer::Ok, {}}); }
+    void expectRefusal()
+    {
+        boxes.expect({kRefusal, kRefusalTitle, MsgButtons::Ok, MsgIcon::Exclamation, MsgAnswer::Ok, {}});
+    }
     // Still open over the disabled board, with nothing stored.
-    bool waiting() const { return word.shown() && !board.enabled() && m.Frase_Secreta.isEmpty() && m.Largo_Frase == 0; }
+    bool waiting() const
+    {
+        return word.shown() && !board.enabled() && m.Frase_Secreta.isEmpty() && m.Largo_Frase == 0;
+    }
 };
 
 template <class T>
@@ -98,13 +104,11 @@ private Q_SLOTS:
         QStringList order;
         for (Control* control : static_cast<const Form&>(w).controls())
             order << control->name();
-        QCOMPARE(order, (QStringList{QStringLiteral("Shape1"), QStringLiteral("Label1"), QStringLiteral("lblLettersLimit"),
-                                     QStringLiteral("Shape2"), QStringLiteral("Line2"), QStringLiteral("Label3"),
-                                     QStringLiteral("Label2"), QStringLiteral("Shape3"), QStringLiteral("Shape4"),
-                                     QStringLiteral("lblTheme"), QStringLiteral("Shape5"), QStringLiteral("Label4"),
-                                     QStringLiteral("txtWord"), QStringLiteral("Check1"), QStringLiteral("cmdOk"),
-                                     QStringLiteral("Option1"), QStringLiteral("Option2"), QStringLiteral("cmdOther"),
-                                     QStringLiteral("cmdIzq"), QStringLiteral("cmdDer"), QStringLiteral("Timer1")}));
+        const QStringList designed = QStringLiteral("Shape1 Label1 lblLettersLimit Shape2 Line2 Label3 Label2 Shape3 "
+                                                    "Shape4 lblTheme Shape5 Label4 txtWord Check1 cmdOk Option1 "
+                                                    "Option2 cmdOther cmdIzq cmdDer Timer1")
+                                         .split(QLatin1Char(' '));
+        QCOMPARE(order, designed);
 
         QCOMPARE(c.txtWord.text(), QString());
         QCOMPARE(c.txtWord.maxLength(), 42);
@@ -128,7 +132,8 @@ private Q_SLOTS:
         QCOMPARE(c.Option1.caption(), QStringLiteral("LIBRE"));
         QCOMPARE(c.Option2.caption(), QStringLiteral("AL AZAR"));
         QVERIFY(c.Option1.value() && !c.Option2.value());
-        for (ButtonBase* b : std::initializer_list<ButtonBase*>{&c.Option1, &c.Option2, &c.cmdOther, &c.cmdIzq, &c.cmdDer}) {
+        for (ButtonBase* b :
+             std::initializer_list<ButtonBase*>{&c.Option1, &c.Option2, &c.cmdOther, &c.cmdIzq, &c.cmdDer}) {
             QCOMPARE(b->style(), ButtonStyle::Graphical);
             QCOMPARE(b->backColor(), kWhite);
         }
@@ -145,6 +150,7 @@ private Q_SLOTS:
         QVERIFY(c.lblTheme.opaque() && !c.lblTheme.enabled());
         QCOMPARE(c.lblTheme.alignment(), Align::Center);
         QCOMPARE(c.lblTheme.backColor(), kWhite);
+        QCOMPARE(c.lblTheme.font(), (Font{QStringLiteral("Calibri"), 18}));
 
         QVERIFY(c.Shape1.filled());
         QCOMPARE(c.Shape1.backColor(), kWindowBackground);
@@ -158,7 +164,8 @@ private Q_SLOTS:
         }
         QVERIFY(!c.Shape5.filled());
         QCOMPARE(c.Shape5.borderColor(), Color(0x00404040));
-        QCOMPARE((QList<int>{c.Line2.x1(), c.Line2.y1(), c.Line2.x2(), c.Line2.y2()}), (QList<int>{0, 2040, 2280, 2040}));
+        QCOMPARE((QList<int>{c.Line2.x1(), c.Line2.y1(), c.Line2.x2(), c.Line2.y2()}),
+                 (QList<int>{0, 2040, 2280, 2040}));
         QCOMPARE(c.Line2.borderColor(), kBlack);
 
         QCOMPARE(c.Timer1.interval(), 10);
@@ -241,7 +248,6 @@ private Q_SLOTS:
         QCOMPARE(label->font(), (Font{QStringLiteral("Calibri"), size}));
         QCOMPARE(label->foreColor(), fore);
         QVERIFY(!label->opaque());
-        QCOMPARE(run.c().lblTheme.font(), (Font{QStringLiteral("Calibri"), 18}));
     }
 
     void theCaptionShowsTheKeptTheme_data()
@@ -524,7 +530,8 @@ private Q_SLOTS:
         QCOMPARE(run.m.Tema_Automatico, kFalse);
         QCOMPARE(c.txtWord.text(), text);
         QCOMPARE(c.txtWord.passwordChar(), QChar(0x2022));
-        QVERIFY(c.Option2.enabled() && c.Option1.value());
+        QVERIFY(c.Option1.value() && !c.Option2.value());
+        QCOMPARE(run.m.Modo_Azar, kTrue);
     }
 
     // "OK" is enabled as designed and Timer1 lags each edit by a tick: neither gap lets through an empty
@@ -646,7 +653,8 @@ private Q_SLOTS:
         QVERIFY(c.Option2.value() && !c.Option1.value());
         // What a draw leaves behind.
         c.Check1.setValue(false);
-        for (Control* control : std::initializer_list<Control*>{&c.Check1, &c.cmdOther, &c.cmdIzq, &c.cmdDer, &c.lblTheme})
+        for (Control* control :
+             std::initializer_list<Control*>{&c.Check1, &c.cmdOther, &c.cmdIzq, &c.cmdDer, &c.lblTheme})
             control->setEnabled(true);
         c.txtWord.setText(QStringLiteral("TACOS"));
         c.txtWord.setBackColor(0x00C0FFFF);
