@@ -137,7 +137,9 @@ bool Application::editText(TextBox& box, const QString& text, int caret)
     if (!acceptsInput(box) || box.locked())
         return false;
     Dispatch dispatch(*this);
-    box.setText(text);
+    // A box cuts whatever arrives at its maximum length, as it does for typing.
+    const bool cut = box.maxLength() > 0 && text.size() > box.maxLength();
+    box.setText(cut ? text.left(box.maxLength()) : text);
     box.setSelection(caret, 0);
     return true;
 }

@@ -320,8 +320,11 @@ private Q_SLOTS:
         box.setSelection(0, 3);
         run.app.keyPress(box, u' ');  // a full box takes a key that replaces its selection
         QCOMPARE(box.text(), QStringLiteral(" "));
-        QVERIFY(run.app.editText(box, QStringLiteral("pasted"), 6));  // not filtered
-        QCOMPARE(box.text(), QStringLiteral("pasted"));
+        QVERIFY(run.app.editText(box, QStringLiteral("pas"), 3));  // not filtered
+        QCOMPARE(box.text(), QStringLiteral("pas"));
+        QVERIFY(run.app.editText(box, QStringLiteral("pasted"), 6));  // but cut at the maximum length
+        QCOMPARE(box.text(), QStringLiteral("pas"));
+        QCOMPARE(box.selStart(), 3);
     }
 
     void optionsAndCheckBoxesRunClickWhenSetFromCode()
