@@ -193,10 +193,10 @@ awk -v gs="$game_show_m" -v bs="$bare_show_m" -v gr="$game_rss_m" -v br="$bare_r
     printf fmt, "", "game", "bare", "game/bare", "target", "result"
     rs = (gs != "" && bs > 0) ? gs / bs : ""
     rm = (gr != "" && br > 0) ? gr / br : ""
-    printf fmt, "start-up to window (ms)", cell(gs, "%.1f"), cell(bs, "%.1f"), cell(rs, "%.2f"),
+    printf fmt, "start-up to window (ms)", cell(gs, "%.1f"), cell(bs, "%.1f"), cell(rs, "%.3f"),
       sprintf("<= %.2f x bare", ratio), verdict(rs != "" && rs <= ratio, rs != "")
     printf fmt, "resident memory (MiB)", cell(gr == "" ? "" : gr / 1024, "%.1f"), cell(br / 1024, "%.1f"),
-      cell(rm, "%.2f"), sprintf("<= %.2f x bare", ratio), verdict(rm != "" && rm <= ratio, rm != "")
+      cell(rm, "%.3f"), sprintf("<= %.2f x bare", ratio), verdict(rm != "" && rm <= ratio, rm != "")
     printf fmt, "idle CPU (% of one core)", cell(gi, "%.2f"), cell(bi, "%.2f"), "",
       sprintf("game < %g %%", idle), verdict(gi != "" && gi < idle, gi != "")
   }'
