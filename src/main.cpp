@@ -1,2 +1,72 @@
-// Placeholder until the Qt rendering exists.
-int main() { return 0; }
+#include "forms/application.h"
+#include "forms/qt/qt_clock.h"
+#include "forms/qt/qt_message_boxes.h"
+#include "forms/qt/view_factory.h"
+#include "forms/virtual_clock.h"
+#include "session.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QStringList>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// While QApplication is being built, Qt's messages are held back: when no display can be reached Qt
+// ends the process with a fatal message (and, before it, a few lines of advice), and the player should
+// read one clear line instead.
+bool constructingApplication = false;
+QStringList heldMessages;
+QtMessageHandler defaultHandler = nullptr;
+
+void startUpMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!constructingApplication) {
+        defaultHandler(type, context, message);
+        return;
+    }
+    if (type == QtFatalMsg) {
+        std::fputs("ropewell: no hay pantalla gráfica disponible (DISPLAY no está definido o no responde)\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldMessages.append(qFormatLogMessage(type, context, message));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    defaultHandler = qInstallMessageHandler(startUpMessageHandler);
+    constructingApplication = true;
+    QApplication qapp(argc, argv);
+    constructingApplication = false;
+    for (const QString& message : std::as_const(heldMessages))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    heldMessages.clear();
+
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);  // the run ends when the model says so
+    QTranslator qtTranslation;
+    if (qtTranslation.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslation);
+
+    // The view factory outlives the windows it renders, the clock the timers it drives.
+    forms::qt::QtViewFactory views;
+    forms::qt::QtClock clock;
+    forms::qt::QtMessageBoxes messageBoxes;
+    forms::SystemRandom random;
+    forms::Application app(clock, messageBoxes, random);
+    app.setViewFactory(&views);
+    app.onEnded = [] { QCoreApplication::exit(0); };
+
+    Session session(app);
+    session.start();
+    if (app.ended())
+        return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,1026 @@
+#include "forms/qt/form_window.h"
+
+#include "assets/pictures.h"
+#include "forms/qt/painting.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyleFactory>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace forms::qt {
+
+namespace {
+
+const char* const kPasswordCharProperty = "ropewellPasswordChar";
+
+// Shows each masked character as the text box's own password character.
+class PasswordStyle : public QProxyStyle {
+public:
+    PasswordStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (widget && (hint == SH_LineEdit_PasswordCharacter || hint == SH_LineEdit_PasswordMaskDelay)) {
+            const QVariant character = widget->property(kPasswordCharProperty);
+            if (character.isValid())
+                return hint == SH_LineEdit_PasswordCharacter ? int(character.value<QChar>().unicode()) : 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// A text widget whose typing goes through the model's key handling; everything else it edits itself.
+template <class Base>
+class TextEditor : public Base {
+public:
+    TextEditor(FormWindow& window, TextBox& box, QWidget* parent) : Base(parent), window_(window), box_(box) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!window_.keyTyped(box_, event))
+            Base::keyPressEvent(event);
+    }
+
+    // Dead keys and compose sequences arrive as committed text: typed, one character at a time.
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        const QString commit = event->commitString();
+        if (commit.isEmpty()) {
+            Base::inputMethodEvent(event);
+            return;
+        }
+        window_.typed(box_, commit);
+        QInputMethodEvent preedit(event->preeditString(), event->attributes());
+        Base::inputMethodEvent(&preedit);
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        Base::mouseDoubleClickEvent(event);
+        window_.doubleClicked(box_);
+    }
+
+private:
+    FormWindow& window_;
+    TextBox& box_;
+};
+
+class Canvas : public QWidget {
+public:
+    Canvas(FormWindow& window, QSize clientSize) : QWidget(&window), window_(window), clientSize_(clientSize)
+    {
+        setObjectName(QStringLiteral("canvas"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QSize sizeHint() const override { return clientSize_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (window_.released())
+            return;
+        QPainter painter(this);
+        window_.paintCanvas(painter, event->rect());
+    }
+
+    // A click is a press and a release over the same label or image.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            pressed_ = window_.clickTargetAt(event->position().toPoint());
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton)
+            return;
+        Control* target = std::exchange(pressed_, nullptr);
+        if (target && target == window_.clickTargetAt(event->position().toPoint()))
+            window_.clicked(*target);
+    }
+
+private:
+    FormWindow& window_;
+    QSize clientSize_;
+    Control* pressed_ = nullptr;
+};
+
+Qt::WindowFlags windowFlagsFor(const Form& form)
+{
+    Qt::WindowFlags flags = form.showInTaskbar() ? Qt::Window : Qt::Tool;
+    if (form.borderStyle() == BorderStyle::None)
+        return flags | Qt::FramelessWindowHint;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (form.controlBox()) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (form.minButton())
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (form.maxButton() && form.borderStyle() == BorderStyle::Sizable)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+QIcon iconFor(assets::PictureId id)
+{
+    const QImage image = assets::picture(id);
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+Qt::Key keyOf(Shortcut shortcut)
+{
+    switch (shortcut) {
+    case Shortcut::F1: return Qt::Key_F1;
+    case Shortcut::F2: return Qt::Key_F2;
+    case Shortcut::F3: return Qt::Key_F3;
+    case Shortcut::None: break;
+    }
+    return Qt::Key_unknown;
+}
+
+bool isInputEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::NativeGesture:
+    case QEvent::Gesture:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isInside(const Control& control, const Control& frame)
+{
+    for (const Control* c = control.container(); c; c = c->container())
+        if (c == &frame)
+            return true;
+    return false;
+}
+
+bool isTypedText(const QString& text)
+{
+    return !text.isEmpty()
+           && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isPrint() || ch.isSurrogate(); });
+}
+
+// Multi-line text keeps the designs' CR LF line ends; the widget has its own.
+QString displayedText(const QString& text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+template <class W>
+void setFontOf(W* widget, const Font& font)
+{
+    const QFont qfont = toQFont(font);
+    if (widget->font() != qfont)
+        widget->setFont(qfont);
+}
+
+void setPaletteOf(QWidget* widget, const QPalette& palette)
+{
+    if (widget->palette() != palette)
+        widget->setPalette(palette);
+}
+
+// Sets a colour role of the active and inactive groups, and the greyed text of the disabled one.
+void setTextColors(QPalette& palette, QPalette::ColorRole role, Color color)
+{
+    palette.setColor(QPalette::Active, role, toQColor(color));
+    palette.setColor(QPalette::Inactive, role, toQColor(color));
+    palette.setColor(QPalette::Disabled, role, toQColor(kGrayText));
+}
+
+}  // namespace
+
+// Keeps the window alive while one of its own user actions is on the stack: a handler that unloads the
+// window, even inside a message box's nested event loop, only marks it for deletion.
+class FormWindow::InputScope {
+public:
+    explicit InputScope(FormWindow& window) : window_(window) { ++window_.busy_; }
+    ~InputScope()
+    {
+        if (--window_.busy_ == 0 && window_.released_ && !window_.deleteQueued_) {
+            window_.deleteQueued_ = true;
+            window_.deleteLater();
+        }
+    }
+    InputScope(const InputScope&) = delete;
+    InputScope& operator=(const InputScope&) = delete;
+
+private:
+    FormWindow& window_;
+};
+
+FormWindow::FormWindow(Form& form) : QWidget(nullptr, windowFlagsFor(form)), form_(form)
+{
+    setObjectName(form.name());
+    setAttribute(Qt::WA_QuitOnClose, false);  // the model ends the run, not the last window
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const QSize client(toPixels(form.clientWidth()), toPixels(form.clientHeight()));
+    canvas_ = new Canvas(*this, client);
+    layout->addWidget(canvas_);
+    if (form.borderStyle() == BorderStyle::Sizable) {
+        canvas_->setMinimumSize(0, 0);
+        canvas_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    } else {
+        canvas_->setFixedSize(client);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    }
+
+    buildMenus();
+    items_.resize(form.controls().size());
+    for (Control* control : form.controls()) {
+        Item& item = items_.at(std::size_t(control->zOrder()));
+        item.control = control;
+        item.widgetKind = widgetKindFor(*control);
+        if (item.widgetKind != WidgetKind::None)
+            createWidget(item);
+        refresh(item);
+    }
+    setTabOrder();
+    syncShortcuts();
+    applyWindowProperties();
+}
+
+FormWindow::~FormWindow()
+{
+    // The widgets go first, while this window can still tell them that nothing reaches the model.
+    released_ = true;
+    delete canvas_;
+    canvas_ = nullptr;
+    delete menuBar_;
+    menuBar_ = nullptr;
+}
+
+FormWindow::WidgetKind FormWindow::widgetKindFor(const Control& control)
+{
+    switch (control.kind()) {
+    case Kind::TextBox:
+        return static_cast<const TextBox&>(control).multiLine() ? WidgetKind::PlainText : WidgetKind::LineEdit;
+    case Kind::CommandButton:
+        return WidgetKind::PushButton;
+    case Kind::OptionButton:
+        return static_cast<const ButtonBase&>(control).style() == ButtonStyle::Graphical ? WidgetKind::ToggleButton
+                                                                                        : WidgetKind::RadioButton;
+    case Kind::CheckBox:
+        return static_cast<const ButtonBase&>(control).style() == ButtonStyle::Graphical ? WidgetKind::ToggleButton
+                                                                                        : WidgetKind::CheckBox;
+    default:
+        return WidgetKind::None;
+    }
+}
+
+FormWindow::Item* FormWindow::itemOf(const Control& control)
+{
+    const auto index = std::size_t(control.zOrder());
+    return index < items_.size() && items_[index].control == &control ? &items_[index] : nullptr;
+}
+
+const FormWindow::Item* FormWindow::itemOf(const Control& control) const
+{
+    return const_cast<FormWindow*>(this)->itemOf(control);
+}
+
+QWidget* FormWindow::widgetOf(const Control& control) const
+{
+    if (released_)
+        return nullptr;
+    const Item* item = itemOf(control);
+    return item ? item->widget : nullptr;
+}
+
+// --- model to screen ---
+
+void FormWindow::controlChanged(Control& control)
+{
+    if (released_)
+        return;
+    if (Item* item = itemOf(control))
+        refresh(*item);
+}
+
+void FormWindow::refresh(Item& item)
+{
+    Control& control = *item.control;
+    switch (control.kind()) {
+    case Kind::Label:
+    case Kind::Shape:
+    case Kind::Line:
+    case Kind::Image:
+        refreshDrawn(item);
+        break;
+    case Kind::Frame:
+        for (Item& inner : items_)
+            if (inner.control && isInside(*inner.control, control))
+                refresh(inner);
+        break;
+    case Kind::Menu:
+        syncAction(static_cast<MenuEntry&>(control));
+        syncShortcuts();
+        break;
+    case Kind::Timer:
+        break;
+    default:
+        refreshWidget(item);
+        break;
+    }
+}
+
+// Only the rectangle the control covered and the one it covers now are repainted.
+void FormWindow::refreshDrawn(Item& item)
+{
+    const QRect now = paintedRect(*item.control);
+    if (!item.painted.isEmpty())
+        canvas_->update(item.painted);
+    if (!now.isEmpty() && now != item.painted)
+        canvas_->update(now);
+    item.painted = now;
+}
+
+void FormWindow::paintCanvas(QPainter& painter, const QRect& area)
+{
+    painter.fillRect(area, toQColor(form_.backColor()));
+    if (form_.picture() != assets::PictureId::None)
+        painter.drawImage(QPoint(0, 0), assets::picture(form_.picture()));
+    for (const Item& item : items_) {
+        if (item.painted.isEmpty() || !item.painted.intersects(area))
+            continue;
+        painter.save();
+        painter.setClipRect(item.painted);
+        paintControl(painter, *item.control);
+        painter.restore();
+    }
+}
+
+void FormWindow::createWidget(Item& item)
+{
+    Control& control = *item.control;
+    QWidget* widget = nullptr;
+    switch (item.widgetKind) {
+    case WidgetKind::LineEdit: {
+        auto& box = static_cast<TextBox&>(control);
+        auto* edit = new TextEditor<QLineEdit>(*this, box, canvas_);
+        connect(edit, &QLineEdit::textEdited, this, [this, &box] { edited(box); });
+        widget = edit;
+        break;
+    }
+    case WidgetKind::PlainText: {
+        auto& box = static_cast<TextBox&>(control);
+        auto* edit = new TextEditor<QPlainTextEdit>(*this, box, canvas_);
+        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        connect(edit, &QPlainTextEdit::textChanged, this, [this, &box] { edited(box); });
+        widget = edit;
+        break;
+    }
+    case WidgetKind::PushButton:
+    case WidgetKind::ToggleButton: {
+        auto* button = new QPushButton(canvas_);
+        button->setAutoDefault(false);
+        button->setCheckable(item.widgetKind == WidgetKind::ToggleButton);
+        widget = button;
+        break;
+    }
+    case WidgetKind::RadioButton: {
+        auto* button = new QRadioButton(canvas_);
+        button->setAutoExclusive(false);  // the model keeps the groups
+        widget = button;
+        break;
+    }
+    case WidgetKind::CheckBox:
+        widget = new QCheckBox(canvas_);
+        break;
+    case WidgetKind::None:
+        return;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        connect(button, &QAbstractButton::clicked, this, [this, &control] { clicked(control); });
+    widget->setObjectName(control.name());
+    item.widget = widget;
+    item.picture = assets::PictureId::None;
+    controlOfWidget_.insert(widget, &control);
+}
+
+// A text box that becomes multi-line, or a button that changes style, needs another kind of widget.
+void FormWindow::replaceWidget(Item& item)
+{
+    QWidget* old = item.widget;
+    controlOfWidget_.remove(old);
+    old->hide();
+    old->deleteLater();
+    item.widget = nullptr;
+    item.widgetKind = widgetKindFor(*item.control);
+    createWidget(item);
+    const auto above = std::find_if(items_.begin() + (&item - items_.data()) + 1, items_.end(),
+                                    [](const Item& other) { return other.widget != nullptr; });
+    if (above != items_.end())
+        item.widget->stackUnder(above->widget);
+    else
+        item.widget->raise();
+    setTabOrder();
+}
+
+void FormWindow::refreshWidget(Item& item)
+{
+    if (released_ || !item.widget)
+        return;
+    QScopedValueRollback<bool> applying(applying_, true);
+    Control& control = *item.control;
+    if (widgetKindFor(control) != item.widgetKind)
+        replaceWidget(item);
+    QWidget* widget = item.widget;
+    const QRect rect = pixelRect(control);
+    if (widget->geometry() != rect)
+        widget->setGeometry(rect);
+    if (control.kind() == Kind::TextBox)
+        syncTextBox(item);
+    else
+        syncButton(item);
+    widget->setEnabled(control.enabledForUser());
+    widget->setVisible(control.shownToUser());
+}
+
+void FormWindow::syncTextBox(Item& item)
+{
+    const auto& box = static_cast<const TextBox&>(*item.control);
+    QWidget* widget = item.widget;
+    setFontOf(widget, box.font());
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, toQColor(box.backColor()));
+    setTextColors(palette, QPalette::Text, box.foreColor());
+    setPaletteOf(widget, palette);
+
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setFrame(box.border());
+        edit->setAlignment(toQAlignment(box.alignment()) | Qt::AlignVCenter);
+        edit->setReadOnly(box.locked());
+        // Never shorter than the text the model holds, which the widget would cut.
+        const int limit = box.maxLength() > 0 ? std::max(box.maxLength(), int(box.text().size())) : 32767;
+        if (edit->maxLength() != limit)
+            edit->setMaxLength(limit);
+        const QChar mask = box.passwordChar();
+        if (mask.isNull()) {
+            if (edit->echoMode() != QLineEdit::Normal)
+                edit->setEchoMode(QLineEdit::Normal);
+        } else if (edit->echoMode() != QLineEdit::Password || edit->property(kPasswordCharProperty) != QVariant(mask)) {
+            edit->setProperty(kPasswordCharProperty, QVariant(mask));
+            if (edit->style() != passwordStyle())
+                edit->setStyle(passwordStyle());
+            edit->setEchoMode(QLineEdit::Normal);  // the widget reads the character when the mode is set
+            edit->setEchoMode(QLineEdit::Password);
+        }
+        if (edit->text() != box.text())
+            edit->setText(box.text());
+        if (box.selLength() > 0) {
+            if (edit->selectionStart() != box.selStart() || edit->selectionLength() != box.selLength())
+                edit->setSelection(box.selStart(), box.selLength());
+        } else if (edit->hasSelectedText() || edit->cursorPosition() != box.selStart()) {
+            edit->setCursorPosition(box.selStart());
+        }
+        return;
+    }
+
+    auto* edit = static_cast<QPlainTextEdit*>(widget);
+    edit->setFrameShape(box.border() ? QFrame::StyledPanel : QFrame::NoFrame);
+    edit->setReadOnly(box.locked());
+    edit->setVerticalScrollBarPolicy(box.verticalScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    QTextOption option = edit->document()->defaultTextOption();
+    if (option.alignment() != toQAlignment(box.alignment())) {
+        option.setAlignment(toQAlignment(box.alignment()));
+        edit->document()->setDefaultTextOption(option);
+    }
+    const QString text = displayedText(box.text());
+    if (edit->toPlainText() != text) {
+        edit->setPlainText(text);  // shown from its start, as a long read-only text is read
+        edit->moveCursor(QTextCursor::Start);
+    }
+}
+
+void FormWindow::syncButton(Item& item)
+{
+    const auto& button = static_cast<const ButtonBase&>(*item.control);
+    auto* widget = static_cast<QAbstractButton*>(item.widget);
+    setFontOf(widget, button.font());
+    if (widget->text() != button.caption())
+        widget->setText(button.caption());
+
+    QPalette palette = widget->palette();
+    if (qobject_cast<QPushButton*>(widget)) {
+        if (button.style() == ButtonStyle::Graphical) {
+            palette.setColor(QPalette::Button, toQColor(button.backColor()));
+            setTextColors(palette, QPalette::ButtonText, button.foreColor());
+            setPaletteOf(widget, palette);
+        }
+        if (item.picture != button.picture()) {
+            item.picture = button.picture();
+            const QImage image = assets::picture(button.picture());
+            widget->setIcon(iconFor(button.picture()));
+            widget->setIconSize(image.size());
+        }
+    } else {
+        widget->setAutoFillBackground(true);
+        palette.setColor(QPalette::Window, toQColor(button.backColor()));
+        setTextColors(palette, QPalette::WindowText, button.foreColor());
+        setPaletteOf(widget, palette);
+        const auto direction = button.alignment() == Align::Right ? Qt::RightToLeft : Qt::LeftToRight;
+        if (widget->layoutDirection() != direction)
+            widget->setLayoutDirection(direction);
+    }
+
+    bool value = false;
+    if (button.kind() == Kind::OptionButton)
+        value = static_cast<const OptionButton&>(button).value();
+    else if (button.kind() == Kind::CheckBox)
+        value = static_cast<const CheckBox&>(button).value();
+    if (widget->isCheckable() && widget->isChecked() != value)
+        widget->setChecked(value);
+}
+
+void FormWindow::setTabOrder()
+{
+    std::vector<const Item*> order;
+    for (const Item& item : items_)
+        if (item.widget)
+            order.push_back(&item);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Item* a, const Item* b) { return a->control->tabIndex() < b->control->tabIndex(); });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
+}
+
+void FormWindow::buildMenus()
+{
+    const auto menus = form_.menuBar();
+    if (menus.empty())
+        return;
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);  // part of the window, as designed
+    layout()->setMenuBar(menuBar_);
+    for (MenuEntry* top : menus) {
+        QAction* action = nullptr;
+        if (top->entries().empty()) {
+            action = menuBar_->addAction(top->caption());
+            connect(action, &QAction::triggered, this, [this, top] { menuChosen(*top); });
+        } else {
+            QMenu* menu = menuBar_->addMenu(top->caption());
+            action = menu->menuAction();
+            // A menu's own Click runs as it opens.
+            connect(menu, &QMenu::aboutToShow, this, [this, top] {
+                if (!released_ && top->onClick)
+                    menuChosen(*top);
+            });
+            for (MenuEntry* entry : top->entries())
+                addMenuEntry(menu, *entry);
+        }
+        actions_[top] = action;
+        syncAction(*top);
+    }
+}
+
+void FormWindow::addMenuEntry(QMenu* menu, MenuEntry& entry)
+{
+    QAction* action = nullptr;
+    if (entry.entries().empty()) {
+        action = menu->addAction(entry.caption());
+        connect(action, &QAction::triggered, this, [this, &entry] { menuChosen(entry); });
+    } else {
+        QMenu* submenu = menu->addMenu(entry.caption());
+        action = submenu->menuAction();
+        for (MenuEntry* inner : entry.entries())
+            addMenuEntry(submenu, *inner);
+    }
+    actions_[&entry] = action;
+    syncAction(entry);
+}
+
+// The model owns the check mark: a checkable QAction flips its own before its slot runs.
+void FormWindow::syncAction(MenuEntry& entry)
+{
+    const auto it = actions_.find(&entry);
+    if (it == actions_.end())
+        return;
+    QAction* action = it->second;
+    action->setSeparator(entry.caption() == QStringLiteral("-"));
+    QString text = entry.caption();
+    if (entry.parentMenu() && entry.shortcut() != Shortcut::None)
+        text += QStringLiteral("\t") + QKeySequence(keyOf(entry.shortcut())).toString(QKeySequence::NativeText);
+    if (action->text() != text)
+        action->setText(text);
+    action->setVisible(entry.visible());
+    action->setEnabled(entry.enabled());
+    if (entry.parentMenu() && entry.entries().empty()) {
+        action->setCheckable(entry.checked());
+        action->setChecked(entry.checked());
+    }
+}
+
+// The shortcut keys are the window's own and go to the model, which finds the entry and may refuse.
+void FormWindow::syncShortcuts()
+{
+    std::set<Shortcut> keys;
+    for (Control* control : form_.controls())
+        if (control->kind() == Kind::Menu && static_cast<MenuEntry*>(control)->shortcut() != Shortcut::None)
+            keys.insert(static_cast<MenuEntry*>(control)->shortcut());
+    for (auto it = shortcuts_.begin(); it != shortcuts_.end();) {
+        if (keys.count(it->first) == 0) {
+            it->second->deleteLater();
+            it = shortcuts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Shortcut key : keys) {
+        if (shortcuts_.count(key) != 0)
+            continue;
+        auto* shortcut = new QShortcut(QKeySequence(keyOf(key)), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, key] { shortcutPressed(key); });
+        shortcuts_[key] = shortcut;
+    }
+}
+
+void FormWindow::formChanged()
+{
+    if (!released_)
+        applyWindowProperties();
+}
+
+// An empty caption would show the application's name instead (Qt's fallback): a blank keeps it empty.
+void FormWindow::applyWindowProperties()
+{
+    const QString title = form_.caption().isEmpty() ? QStringLiteral(" ") : form_.caption();
+    if (windowTitle() != title)
+        setWindowTitle(title);
+    if (icon_ != form_.icon() || windowIcon().isNull() != (form_.icon() == assets::PictureId::None)) {
+        icon_ = form_.icon();
+        setWindowIcon(iconFor(icon_));
+    }
+    if (backColor_ != form_.backColor() || picture_ != form_.picture()) {
+        backColor_ = form_.backColor();
+        picture_ = form_.picture();
+        canvas_->update();
+    }
+}
+
+void FormWindow::focusChanged()
+{
+    syncFocus();
+}
+
+void FormWindow::syncFocus()
+{
+    if (released_)
+        return;
+    QScopedValueRollback<bool> syncing(syncingFocus_, true);
+    Control* focused = form_.focused();
+    QWidget* target = focused ? widgetOf(*focused) : nullptr;
+    if (target) {
+        if (focusWidget() != target)
+            target->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* current = focusWidget()) {
+        current->clearFocus();
+    }
+}
+
+void FormWindow::placeOnScreen()
+{
+    const QSize client(toPixels(form_.clientWidth()), toPixels(form_.clientHeight()));
+    int menuHeight = 0;
+    if (menuBar_) {
+        menuHeight = menuBar_->heightForWidth(client.width());
+        if (menuHeight < 0)
+            menuHeight = menuBar_->sizeHint().height();
+    }
+    const QSize size(client.width(), client.height() + menuHeight);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    QRect geometry(QPoint(0, 0), size);
+    if (form_.startUpPosition() == StartUpPosition::Manual)
+        geometry.moveTopLeft(QPoint(toPixels(form_.startLeft()), toPixels(form_.startTop()) - menuHeight));
+    else
+        geometry.moveCenter(available.center());  // a window shown without owner centres on the screen
+    setGeometry(geometry);
+}
+
+void FormWindow::showWindow()
+{
+    if (released_)
+        return;
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        placeOnScreen();
+        syncFocus();
+        show();
+    } else if (isMinimized()) {
+        showNormal();
+    } else {
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+// Hidden at once, deleted once no event of its own is being handled; the controls it points to are
+// freed after the current event, so from here on nothing touches them.
+void FormWindow::release()
+{
+    if (released_)
+        return;
+    released_ = true;
+    hide();
+    if (busy_ == 0 && !deleteQueued_) {
+        deleteQueued_ = true;
+        deleteLater();
+    }
+}
+
+// --- user to model ---
+
+Control* FormWindow::clickTargetAt(const QPoint& point) const
+{
+    if (released_)
+        return nullptr;
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        const Control* control = it->control;
+        const bool clickable = (control->kind() == Kind::Label && static_cast<const Label*>(control)->onClick)
+                               || (control->kind() == Kind::Image && static_cast<const Image*>(control)->onClick);
+        if (clickable && it->painted.contains(point))
+            return it->control;
+    }
+    return nullptr;
+}
+
+void FormWindow::clicked(Control& control)
+{
+    if (released_)
+        return;
+    InputScope scope(*this);
+    app().click(control);
+    // Qt has toggled a checkable button by itself: show the model's value again.
+    if (!released_)
+        if (Item* item = itemOf(control); item && item->widget)
+            refreshWidget(*item);
+}
+
+bool FormWindow::keyTyped(TextBox& box, QKeyEvent* event)
+{
+    if (released_)
+        return true;
+    QString typedText;
+    switch (event->key()) {
+    case Qt::Key_Backspace: typedText = QChar(char16_t(kKeyBackspace)); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: typedText = QChar(char16_t(kKeyEnter)); break;
+    case Qt::Key_Escape: typedText = QChar(char16_t(kKeyEscape)); break;
+    default: {
+        // Control combinations are the widget's own (copy, paste, undo); anything else that types a
+        // character is typing, which the model filters.
+        const auto modifiers = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+            return false;
+        if (!isTypedText(event->text()))
+            return false;
+        typedText = event->text();
+        break;
+    }
+    }
+    typed(box, typedText);
+    return true;
+}
+
+void FormWindow::typed(TextBox& box, const QString& characters)
+{
+    if (released_)
+        return;
+    InputScope scope(*this);
+    for (QChar ch : characters) {
+        if (released_)
+            return;  // a handler unloaded the window: the box is gone
+        pushSelection(box);
+        app().keyPress(box, std::int16_t(ch.unicode()));
+    }
+    if (!released_)
+        if (Item* item = itemOf(box))
+            refreshWidget(*item);
+}
+
+// The model learns where the caret and the selection are before a key changes the text.
+void FormWindow::pushSelection(TextBox& box)
+{
+    const Item* item = itemOf(box);
+    if (!item || !item->widget)
+        return;
+    int start = 0;
+    int length = 0;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(item->widget)) {
+        start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+        length = edit->hasSelectedText() ? edit->selectionLength() : 0;
+    } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(item->widget)) {
+        const QTextCursor cursor = plain->textCursor();
+        start = cursor.selectionStart();
+        length = cursor.selectionEnd() - cursor.selectionStart();
+    }
+    box.setSelection(start, length);
+}
+
+void FormWindow::edited(TextBox& box)
+{
+    if (released_ || applying_)
+        return;
+    Item* item = itemOf(box);
+    if (!item || !item->widget)
+        return;
+    QString text;
+    int caret = 0;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(item->widget)) {
+        text = edit->text();
+        caret = edit->cursorPosition();
+    } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(item->widget)) {
+        text = plain->toPlainText();
+        caret = plain->textCursor().position();
+    }
+    InputScope scope(*this);
+    app().editText(box, text, caret);
+    if (!released_)
+        refreshWidget(*item);
+}
+
+void FormWindow::doubleClicked(TextBox& box)
+{
+    if (released_)
+        return;
+    InputScope scope(*this);
+    app().dblClick(box);
+    if (!released_)
+        if (Item* item = itemOf(box))
+            refreshWidget(*item);
+}
+
+void FormWindow::menuChosen(MenuEntry& entry)
+{
+    if (released_)
+        return;
+    InputScope scope(*this);
+    app().menu(entry);
+    if (!released_)
+        syncAction(entry);
+}
+
+void FormWindow::shortcutPressed(Shortcut key)
+{
+    if (released_)
+        return;
+    InputScope scope(*this);
+    app().shortcut(form_, key);
+}
+
+void FormWindow::userFocused(QObject* watched)
+{
+    if (released_ || applying_ || syncingFocus_)
+        return;
+    Control* control = controlOfWidget_.value(watched);
+    if (!control)
+        return;
+    InputScope scope(*this);
+    if (!app().focus(*control))
+        syncFocus();
+}
+
+// The desktop's close box and Alt+F4 only ask: the model unloads the window, or does not.
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (released_)
+        return;
+    InputScope scope(*this);
+    app().requestClose(form_);
+}
+
+void FormWindow::watch(QObject* object)
+{
+    object->installEventFilter(this);
+    for (QObject* child : object->children())
+        watch(child);
+}
+
+// A disabled window looks the same but takes no input: setEnabled(false) on the window would grey it.
+// The message boxes it owns are windows of their own and keep theirs.
+bool FormWindow::dropsInput(QObject* watched, QEvent* event) const
+{
+    if (!isInputEvent(event->type()))
+        return false;
+    if (released_)
+        return true;
+    if (form_.enabled())
+        return false;
+    if (const auto* widget = qobject_cast<const QWidget*>(watched)) {
+        const QWidget* top = widget->window();
+        if (top != this && top->windowType() != Qt::Popup)
+            return false;
+    }
+    return true;
+}
+
+bool FormWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::ChildAdded)
+        watch(static_cast<QChildEvent*>(event)->child());
+    if (dropsInput(this, event)) {
+        if (event->type() == QEvent::ShortcutOverride)
+            event->accept();  // no shortcut of this window fires
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        watch(static_cast<QChildEvent*>(event)->child());
+        break;
+    case QEvent::FocusIn:
+        userFocused(watched);
+        break;
+    default:
+        break;
+    }
+    if (dropsInput(watched, event)) {
+        if (event->type() == QEvent::ShortcutOverride)
+            event->accept();
+        return true;
+    }
+    // Enter presses the focused command button, as on the desktop the windows were designed for.
+    if (event->type() == QEvent::KeyPress && !released_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            Control* control = controlOfWidget_.value(watched);
+            if (control && control->kind() == Kind::CommandButton) {
+                clicked(*control);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QStyle* FormWindow::passwordStyle()
+{
+    if (!passwordStyle_)
+        passwordStyle_ = std::make_unique<PasswordStyle>();
+    return passwordStyle_.get();
+}
+
+}  // namespace forms::qt

@@ -1,0 +1,156 @@
+#include "forms/qt/painting.h"
+
+#include "assets/pictures.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <climits>
+
+namespace forms::qt {
+
+QFont toQFont(const Font& font)
+{
+    QFont result(font.family);
+    result.setPixelSize(std::max(1, int(std::lround(font.size * 96.0 / 72.0))));
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    return result;
+}
+
+Qt::Alignment toQAlignment(Align align)
+{
+    switch (align) {
+    case Align::Left: return Qt::AlignLeft;
+    case Align::Right: return Qt::AlignRight;
+    case Align::Center: return Qt::AlignHCenter;
+    }
+    return Qt::AlignLeft;
+}
+
+QRect pixelRect(const Control& control)
+{
+    const int left = control.absoluteLeft();
+    const int top = control.absoluteTop();
+    const int right = toPixels(left + std::max(0, control.width()));
+    const int bottom = toPixels(top + std::max(0, control.height()));
+    return QRect(QPoint(toPixels(left), toPixels(top)), QPoint(right - 1, bottom - 1));
+}
+
+QRect containerClip(const Control& control)
+{
+    QRect clip(QPoint(INT_MIN / 4, INT_MIN / 4), QPoint(INT_MAX / 4, INT_MAX / 4));
+    for (const Control* frame = control.container(); frame; frame = frame->container())
+        clip &= pixelRect(*frame);
+    return clip;
+}
+
+namespace {
+
+QPointF linePoint(const Line& line, int x, int y)
+{
+    const int originX = line.container() ? line.container()->absoluteLeft() : 0;
+    const int originY = line.container() ? line.container()->absoluteTop() : 0;
+    // Odd pen widths are centred on a pixel, even ones on a pixel edge: both stay sharp.
+    const double offset = line.borderWidth() % 2 == 1 ? 0.5 : 0.0;
+    return {toPixels(originX + x) + offset, toPixels(originY + y) + offset};
+}
+
+void paintLabel(QPainter& p, const Label& label)
+{
+    const QRect r = pixelRect(label);
+    if (label.opaque())
+        p.fillRect(r, toQColor(label.backColor()));
+    if (label.caption().isEmpty())
+        return;
+    p.setFont(toQFont(label.font()));
+    p.setPen(toQColor(label.enabled() ? label.foreColor() : kGrayText));
+    p.drawText(r, int(toQAlignment(label.alignment()) | Qt::AlignTop | Qt::TextWordWrap), label.caption());
+}
+
+// Borders lie inside the rectangle, however wide, as the classic toolkit draws them.
+void paintShape(QPainter& p, const Shape& shape)
+{
+    const QRect r = pixelRect(shape);
+    if (r.isEmpty())
+        return;
+    const int border = std::max(0, shape.borderWidth());
+    const QColor borderColor = toQColor(shape.borderColor());
+    if (shape.shape() == ShapeKind::Rectangle) {
+        if (shape.filled())
+            p.fillRect(r, toQColor(shape.backColor()));
+        if (border == 0)
+            return;
+        if (2 * border >= r.width() || 2 * border >= r.height()) {
+            p.fillRect(r, borderColor);
+            return;
+        }
+        p.fillRect(QRect(r.left(), r.top(), r.width(), border), borderColor);
+        p.fillRect(QRect(r.left(), r.bottom() - border + 1, r.width(), border), borderColor);
+        p.fillRect(QRect(r.left(), r.top() + border, border, r.height() - 2 * border), borderColor);
+        p.fillRect(QRect(r.right() - border + 1, r.top() + border, border, r.height() - 2 * border), borderColor);
+        return;
+    }
+    const double diameter = std::min(r.width(), r.height());
+    QRectF circle(0, 0, diameter, diameter);
+    circle.moveCenter(QRectF(r).center());
+    const double inset = border / 2.0;
+    circle.adjust(inset, inset, -inset, -inset);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(border > 0 ? QPen(borderColor, border) : QPen(Qt::NoPen));
+    p.setBrush(shape.filled() ? QBrush(toQColor(shape.backColor())) : QBrush(Qt::NoBrush));
+    p.drawEllipse(circle);
+}
+
+void paintLine(QPainter& p, const Line& line)
+{
+    const int width = std::max(1, line.borderWidth());
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(toQColor(line.borderColor()), width, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::SquareCap));
+    p.drawLine(linePoint(line, line.x1(), line.y1()), linePoint(line, line.x2(), line.y2()));
+}
+
+void paintImage(QPainter& p, const Image& image)
+{
+    const QImage picture = assets::picture(image.picture());
+    if (picture.isNull())
+        return;
+    const QRect r = pixelRect(image);
+    if (image.stretch())
+        p.drawImage(r, picture);  // nearest pixels, as the classic toolkit enlarges
+    else
+        p.drawImage(r.topLeft(), picture);
+}
+
+}  // namespace
+
+QRect paintedRect(const Control& control)
+{
+    if (!control.shownToUser())
+        return {};
+    QRect r;
+    if (control.kind() == Kind::Line) {
+        const auto& line = static_cast<const Line&>(control);
+        const int reach = std::max(1, line.borderWidth()) / 2 + 2;
+        r = QRectF(linePoint(line, line.x1(), line.y1()), linePoint(line, line.x2(), line.y2()))
+                .normalized()
+                .toAlignedRect()
+                .adjusted(-reach, -reach, reach, reach);
+    } else {
+        r = pixelRect(control);
+    }
+    return r & containerClip(control);
+}
+
+void paintControl(QPainter& painter, const Control& control)
+{
+    switch (control.kind()) {
+    case Kind::Label: paintLabel(painter, static_cast<const Label&>(control)); break;
+    case Kind::Shape: paintShape(painter, static_cast<const Shape&>(control)); break;
+    case Kind::Line: paintLine(painter, static_cast<const Line&>(control)); break;
+    case Kind::Image: paintImage(painter, static_cast<const Image&>(control)); break;
+    default: break;
+    }
+}
+
+}  // namespace forms::qt

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "forms/controls.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+#include <cmath>
+
+class QPainter;
+
+namespace forms::qt {
+
+inline int toPixels(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
+
+inline QColor toQColor(Color c) { return QColor(red(c), green(c), blue(c)); }
+
+// The designs place text in twips at 15 twips a pixel, that is at 96 dots an inch: the font is sized in
+// those pixels too, so that text fits its control whatever the desktop's own dpi setting.
+QFont toQFont(const Font& font);
+
+Qt::Alignment toQAlignment(Align align);
+
+// A control's rectangle in pixels of the client area. Edges are rounded, not sizes, so that controls
+// laid side by side in twips stay side by side.
+QRect pixelRect(const Control& control);
+
+// The part of the client area a container lets its control show in (the whole area outside frames).
+QRect containerClip(const Control& control);
+
+// The pixels a label, shape, line or image covers as it is now: empty when it is not shown. A change
+// repaints this rectangle before and after.
+QRect paintedRect(const Control& control);
+
+// Draws a label, shape, line or image; the painter is clipped to its painted rectangle.
+void paintControl(QPainter& painter, const Control& control);
+
+}  // namespace forms::qt

@@ -1,0 +1,48 @@
+#include "forms/qt/qt_message_boxes.h"
+
+#include "forms/qt/view_factory.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace forms::qt {
+
+namespace {
+
+QMessageBox::Icon boxIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::None: return QMessageBox::NoIcon;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+MsgAnswer QtMessageBoxes::show(const MessageBoxRequest& request)
+{
+    QWidget* owner = request.owner ? windowOf(*request.owner) : nullptr;
+    const bool yesNo = request.buttons == MsgButtons::YesNo;
+    // On the heap: the owner's window may be unloaded, and deleted, by a tick while the box waits.
+    QPointer<QMessageBox> box = new QMessageBox(boxIcon(request.icon), request.title, request.prompt,
+                                                yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
+    if (yesNo) {
+        box->button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
+        box->button(QMessageBox::No)->setText(QStringLiteral("No"));
+        box->setDefaultButton(QMessageBox::Yes);
+    } else {
+        box->button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    }
+    box->exec();
+    const bool yes = box && box->standardButton(box->clickedButton()) == QMessageBox::Yes;
+    delete box.data();
+    if (!yesNo)
+        return MsgAnswer::Ok;
+    return yes ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+}  // namespace forms::qt
