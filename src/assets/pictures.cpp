@@ -70,10 +70,11 @@ QImage drawProgramIcon()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
 
-    drawGlyph(p, kLetterR, 11, 1);
-    drawDashedUnderline(p, 7, 24, 13);
-    drawGlyph(p, kLetterW, 11, 16);
-    drawDashedUnderline(p, 7, 24, 28);
+    // The letters stand right of centre, so that the pen crosses the corner of each and hides neither.
+    drawGlyph(p, kLetterR, 15, 1);
+    drawDashedUnderline(p, 11, 28, 13);
+    drawGlyph(p, kLetterW, 15, 16);
+    drawDashedUnderline(p, 11, 28, 28);
 
     // The pen, laid along the diagonal from the top right corner to the bottom left one: the x axis
     // runs from its cap to its point.
@@ -82,21 +83,20 @@ QImage drawProgramIcon()
     const double length = std::hypot(point.x() - cap.x(), point.y() - cap.y());
     p.translate(cap);
     p.rotate(135.0);
-    const double body = length - 9.0;
+    const double body = length - 8.0;
     p.setPen(QPen(kIconBlack, 1.0));
     p.setBrush(kIconBlue);
-    p.drawRect(QRectF(0.0, -3.0, body, 6.0));
+    p.drawRect(QRectF(0.0, -2.5, body, 5.0));
     p.setBrush(kIconNavy);
-    p.drawRect(QRectF(0.0, -3.0, 5.0, 6.0));       // the cap
-    p.fillRect(QRectF(7.0, -3.0, 1.0, 6.0), kIconNavy);  // the ring below the cap
-    p.setBrush(kIconSilver);
-    p.drawPolygon(QPolygonF({QPointF(body, -3.0), QPointF(body, 3.0), QPointF(length - 2.0, 0.5),
-                             QPointF(length - 2.0, -0.5)}));
+    p.drawRect(QRectF(0.0, -2.5, 5.0, 5.0));  // the cap
     p.setPen(Qt::NoPen);
+    p.setBrush(kIconSilver);
+    p.drawPolygon(QPolygonF({QPointF(body, -2.5), QPointF(body, 2.5), QPointF(length - 2.0, 0.5),
+                             QPointF(length - 2.0, -0.5)}));
     p.setBrush(kIconGray);
-    p.drawRect(QRectF(body + 1.0, -1.0, 3.0, 2.0));  // the shadow of the sharpened wood
+    p.drawRect(QRectF(body, -0.5, 3.0, 1.5));  // the shade of the sharpened wood
     p.setBrush(kIconBlack);
-    p.drawPolygon(QPolygonF({QPointF(length - 4.0, -1.5), QPointF(length - 4.0, 1.5), QPointF(length, 0.0)}));
+    p.drawPolygon(QPolygonF({QPointF(length - 3.5, -1.2), QPointF(length - 3.5, 1.2), QPointF(length, 0.0)}));
     return image;
 }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <qdrawutil.h>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -92,6 +93,55 @@ protected:
 private:
     FormWindow& window_;
     TextBox& box_;
+};
+
+// A graphical button shows its own colour, flat, within the classic raised edge, pressed in while it is
+// down or selected. (The style's buttons would tint and shade the colour.)
+class GraphicalButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const bool sunken = isDown() || isChecked();
+        QPalette edge = palette();
+        edge.setColor(QPalette::Light, Qt::white);
+        edge.setColor(QPalette::Button, QColor(0xE3, 0xE3, 0xE3));
+        edge.setColor(QPalette::Dark, QColor(0xA0, 0xA0, 0xA0));
+        edge.setColor(QPalette::Shadow, QColor(0x69, 0x69, 0x69));
+        const QBrush fill = palette().brush(QPalette::Active, QPalette::Button);
+        qDrawWinButton(&p, rect(), edge, sunken, &fill);
+
+        QRect content = rect().adjusted(3, 3, -3, -3);
+        if (sunken)
+            content.translate(1, 1);
+        if (!icon().isNull()) {
+            QRect place(QPoint(0, 0), iconSize());
+            place.moveCenter(content.center());
+            if (!text().isEmpty()) {
+                place.moveTop(content.top());  // the picture above the caption
+                content.setTop(place.bottom() + 1);
+            }
+            p.drawPixmap(place, icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled));
+        }
+        if (!text().isEmpty()) {
+            const int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+            p.setFont(font());
+            if (!isEnabled()) {
+                p.setPen(Qt::white);  // disabled text is engraved
+                p.drawText(content.translated(1, 1), flags, text());
+            }
+            p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+            p.drawText(content, flags, text());
+        }
+        if (hasFocus()) {
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(rect().adjusted(3, 3, -4, -4));
+        }
+    }
 };
 
 class Canvas : public QWidget {
@@ -309,7 +359,8 @@ FormWindow::WidgetKind FormWindow::widgetKindFor(const Control& control)
     case Kind::TextBox:
         return static_cast<const TextBox&>(control).multiLine() ? WidgetKind::PlainText : WidgetKind::LineEdit;
     case Kind::CommandButton:
-        return WidgetKind::PushButton;
+        return static_cast<const ButtonBase&>(control).style() == ButtonStyle::Graphical ? WidgetKind::GraphicalButton
+                                                                                        : WidgetKind::PushButton;
     case Kind::OptionButton:
         return static_cast<const ButtonBase&>(control).style() == ButtonStyle::Graphical ? WidgetKind::ToggleButton
                                                                                         : WidgetKind::RadioButton;
@@ -425,8 +476,9 @@ void FormWindow::createWidget(Item& item)
         break;
     }
     case WidgetKind::PushButton:
+    case WidgetKind::GraphicalButton:
     case WidgetKind::ToggleButton: {
-        auto* button = new QPushButton(canvas_);
+        auto* button = item.widgetKind == WidgetKind::PushButton ? new QPushButton(canvas_) : new GraphicalButton(canvas_);
         button->setAutoDefault(false);
         button->setCheckable(item.widgetKind == WidgetKind::ToggleButton);
         widget = button;

@@ -53,7 +53,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class WidgetKind { None, LineEdit, PlainText, PushButton, ToggleButton, RadioButton, CheckBox };
+    enum class WidgetKind { None, LineEdit, PlainText, PushButton, GraphicalButton, ToggleButton, RadioButton, CheckBox };
     struct Item {
         Control* control = nullptr;
         WidgetKind widgetKind = WidgetKind::None;
