@@ -1,0 +1,177 @@
+// Whole games through the Qt windows, as a player meets them: real widgets clicked and typed into, the
+// board's canvas read back. Time is virtual; the windows do not care which clock drives their timers.
+#include "forms/qt/view_factory.h"
+#include "game/frmRopewell.h"
+#include "harness.h"
+#include "phrase/frmWord.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace forms;
+
+namespace {
+
+struct ScreenRun {
+    qt::QtViewFactory factory;  // outlives the windows
+    Harness h;
+    frmRopewell& board = h.session.board();
+
+    ScreenRun()
+    {
+        h.app.setViewFactory(&factory);
+        h.session.start();
+        settle();
+    }
+
+    static void settle() { QCoreApplication::processEvents(); }
+    void tick(int ms)
+    {
+        h.tick(ms);
+        settle();
+    }
+
+    template <class W> W* widget(const Control& control) { return qobject_cast<W*>(qt::widgetOf(control)); }
+
+    void click(const Control& control)
+    {
+        auto* button = widget<QAbstractButton>(control);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+    }
+    void type(const Control& box, const QString& text)
+    {
+        auto* edit = widget<QLineEdit>(box);
+        QVERIFY(edit);
+        QTest::keyClicks(edit, text);
+        settle();
+    }
+    void enter(const Control& box)
+    {
+        QTest::keyClick(widget<QLineEdit>(box), Qt::Key_Return);
+        settle();
+    }
+
+    // What the board's canvas shows at a point in twips, in the designed 0x00BBGGRR form.
+    Color pixelAt(int x, int y)
+    {
+        const QImage image = qt::canvasOf(board)->grab().toImage();
+        const QRgb rgb = image.pixel(x / kTwipsPerPixel, y / kTwipsPerPixel);
+        return Color(qBlue(rgb)) << 16 | Color(qGreen(rgb)) << 8 | Color(qRed(rgb));
+    }
+    Color pixelAt(const Control& control, int dx = 0, int dy = 0)  // at its centre, moved by dx, dy twips
+    {
+        return pixelAt(control.absoluteLeft() + control.width() / 2 + dx, control.absoluteTop() + control.height() / 2 + dy);
+    }
+    Color pixelAt(const Line& line, int dx = 0)
+    {
+        return pixelAt((line.x1() + line.x2()) / 2 + dx, (line.y1() + line.y2()) / 2);
+    }
+
+    // "JUGAR", the phrase typed into the phrase window and Enter, the layout, the theme OK.
+    void startGame(const QString& phrase)
+    {
+        click(board.controls().cmdGame);
+        auto& word = h.session.word();
+        QVERIFY(word.shown());
+        type(word.controls().txtWord, phrase);
+        tick(10);
+        enter(word.controls().txtWord);
+        QVERIFY(!word.loaded());
+        tick(100);
+        click(board.controls().cmdConfirm);
+    }
+
+    void guess(const QString& letter)
+    {
+        type(board.controls().txtLetter, letter);
+        tick(100);
+        click(board.controls().cmdOk);
+    }
+};
+
+}  // namespace
+
+class tst_game_on_screen : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void jugarOpensThePhraseWindowAndTheThemeOkOpensLetterEntry()
+    {
+        ScreenRun run;
+        auto& c = run.board.controls();
+        run.click(c.cmdGame);
+        auto& word = run.h.session.word();
+        QVERIFY(word.shown());
+        QVERIFY(qt::windowOf(word)->isVisible());
+        QVERIFY(!run.board.enabled());
+        QCOMPARE(word.focused(), static_cast<Control*>(&word.controls().txtWord));
+        auto* box = run.widget<QLineEdit>(word.controls().txtWord);
+        run.type(word.controls().txtWord, QStringLiteral("hola"));
+        QCOMPARE(box->text(), QString());  // lower case is dropped
+        run.type(word.controls().txtWord, QStringLiteral("OSO"));
+        QCOMPARE(box->text(), QStringLiteral("OSO"));
+        run.tick(10);
+        run.enter(word.controls().txtWord);
+        QVERIFY(!word.loaded());
+        QVERIFY(run.board.enabled());
+        QCOMPARE(run.h.m.Frase_Secreta, QStringLiteral("OSO"));
+
+        run.tick(100);
+        int live = 0;
+        for (int i = 1; i <= 42; ++i)
+            live += c.lnLetter(i).visible();
+        QCOMPARE(live, 3);
+        // The underlines are drawn: dark at the foot of the first three cells, white at the fourth.
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(run.pixelAt(c.lnLetter(i)), kBlack);
+        QCOMPARE(run.pixelAt(c.lnLetter(4)), kWhite);
+
+        QVERIFY(!run.widget<QLineEdit>(c.txtLetter)->isEnabled());
+        run.click(c.cmdConfirm);
+        QVERIFY(run.widget<QLineEdit>(c.txtLetter)->isEnabled());
+        QCOMPARE(run.h.m.Juego_Abierto, kTrue);
+    }
+
+    void aPhrasePlayedToSalvado()
+    {
+        ScreenRun run;
+        auto& c = run.board.controls();
+        run.startGame(QStringLiteral("OSO"));
+        run.guess(QStringLiteral("o"));
+        run.guess(QStringLiteral("S"));
+        run.tick(500);
+        QCOMPARE(c.lblGame.caption(), QStringLiteral("¡SALVADO!"));
+        QCOMPARE(run.pixelAt(c.lblStrike(1)), Color(0x00C0FFC0));
+        QCOMPARE(run.pixelAt(c.shpTurn, 0, 300), Color(0x0080FF80));
+        QCOMPARE(run.pixelAt(c.Line1), Color(0x0000FF00));
+        QCOMPARE(run.pixelAt(c.lblLetter(2), -200, -200), kWhite);  // the cells keep the design painter's colours
+        QVERIFY(!run.widget<QLineEdit>(c.txtLetter)->isEnabled());
+        QVERIFY(!run.widget<QAbstractButton>(c.cmdOk)->isEnabled());
+    }
+
+    void aPhrasePlayedToMuerto()
+    {
+        ScreenRun run;
+        auto& c = run.board.controls();
+        run.startGame(QStringLiteral("OSO"));
+        for (QChar miss : QStringLiteral("ABCDEFGH"))
+            run.guess(miss);
+        run.tick(500);
+        QCOMPARE(c.lblGame.caption(), QStringLiteral("¡MUERTO!"));
+        QCOMPARE(run.pixelAt(c.lblStrike(8), 0, 300), Color(0x00C0C0FF));
+        QCOMPARE(run.pixelAt(c.shpTurn, 0, 300), Color(0x008080FF));
+        QCOMPARE(run.pixelAt(c.Line2, 1500), Color(0x000000FF));
+        QVERIFY(c.lblRe.visible() && c.lblWords.visible());
+        // The dropped head: white inside, where the designed head's top was empty above the rope's end.
+        QCOMPARE(run.pixelAt(c.prt1), kWhite);
+        QCOMPARE(c.prt1.top(), 1920);
+        QVERIFY(!c.prt8.visible());
+    }
+};
+
+QTEST_MAIN(tst_game_on_screen)
+#include "tst_game_on_screen.moc"
