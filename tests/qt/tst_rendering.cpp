@@ -37,7 +37,8 @@ struct ProbeControls : ControlSet {
           box(form, QStringLiteral("box")), ok(form, QStringLiteral("ok")), optionA(form, QStringLiteral("optionA")),
           optionB(form, QStringLiteral("optionB")), check(form, QStringLiteral("check")),
           tick(form, QStringLiteral("tick")), menu(form, QStringLiteral("menu")), entry(form, QStringLiteral("entry")),
-          mark(form, QStringLiteral("mark"))
+          mark(form, QStringLiteral("mark")), panel(form, QStringLiteral("panel")),
+          inner(form, QStringLiteral("inner")), innerButton(form, QStringLiteral("innerButton"))
     {
         // Pixels are twips / 15: back covers (0, 0) to (99, 39), clickable (100, 0) to (199, 39), and
         // the transparent cover lies over the right half of clickable.
@@ -83,6 +84,14 @@ struct ProbeControls : ControlSet {
         entry.setShortcut(Shortcut::F2);
         mark.setParentMenu(menu);
         mark.setCaption(QStringLiteral("Marca"));
+        // A frame at (300, 40) pixels; its label sticks out of it and is cut at its edge.
+        panel.setGeometry(4500, 600, 1500, 2400);
+        inner.setContainer(panel);
+        inner.setGeometry(0, 0, 3000, 300);
+        inner.setBackColor(kRed);
+        innerButton.setContainer(panel);
+        innerButton.setGeometry(150, 600, 900, 450);
+        innerButton.setTabIndex(6);
     }
     Label back;
     Label clickable;
@@ -100,6 +109,9 @@ struct ProbeControls : ControlSet {
     MenuEntry menu;
     MenuEntry entry;
     MenuEntry mark;
+    Frame panel;
+    Label inner;
+    CommandButton innerButton;
 };
 
 class Probe : public FormWith<ProbeControls> {
@@ -111,6 +123,11 @@ public:
     bool flipMark = false;
     QString caption;
     bool closeBox = true;
+    BorderStyle border = BorderStyle::FixedSingle;
+    bool minButton = true;
+    bool maxButton = true;
+    bool inTaskbar = true;
+    StartUpPosition position = StartUpPosition::CenterScreen;
 
 protected:
     void designForm() override
@@ -119,6 +136,11 @@ protected:
         setBackColor(kWhite);
         setCaption(caption);
         setControlBox(closeBox);
+        setBorderStyle(border);
+        setMinButton(minButton);
+        setMaxButton(maxButton);
+        setShowInTaskbar(inTaskbar);
+        setStartUpPosition(position, 1500, 3000);
         setIcon(assets::PictureId::ProgramIcon);
     }
     void Form_Load() override
@@ -144,6 +166,7 @@ protected:
                 key = 0;  // lower case is dropped
         };
         c->box.onDblClick = [this] { ++dblClicks; };
+        c->inner.onClick = [this] { ++labelClicks; };
     }
 };
 
@@ -177,10 +200,12 @@ struct Rig {
     Probe probe{app, QStringLiteral("probe")};
     ProbeControls& c() { return probe.controls(); }
 
-    explicit Rig(const QString& caption = QStringLiteral("Sonda"))
+    explicit Rig(const QString& caption = QStringLiteral("Sonda"), const std::function<void(Probe&)>& design = {})
     {
         app.setViewFactory(&views);
         probe.caption = caption;
+        if (design)
+            design(probe);
         probe.show();
         QApplication::setActiveWindow(window());
         QCoreApplication::processEvents();
@@ -215,6 +240,11 @@ private Q_SLOTS:
     void aModelChangeRepaintsOnlyThatControl();
     void widgetsShowTheModel();
     void windowFollowsTheFormsDesign();
+    void windowFlagsFollowTheDesign_data();
+    void windowFlagsFollowTheDesign();
+    void aManualWindowOpensAtItsPlace();
+    void formPictureIsDrawnFromTheTopLeft();
+    void framesCarryTheirControls();
     void clicksReachTheirHandlers();
     void typingGoesThroughTheKeyHandler();
     void editsBesidesTypingReachTheModelUnfiltered();
@@ -341,6 +371,95 @@ void TestRendering::windowFollowsTheFormsDesign()
     rig.probe.show();
     QVERIFY(!qt::windowOf(rig.probe)->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!qt::windowOf(rig.probe)->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+}
+
+void TestRendering::windowFlagsFollowTheDesign_data()
+{
+    QTest::addColumn<int>("border");
+    QTest::addColumn<bool>("closeBox");
+    QTest::addColumn<bool>("inTaskbar");
+    QTest::addColumn<bool>("framed");
+    QTest::addColumn<bool>("closable");
+    QTest::addColumn<bool>("minimisable");
+    QTest::addColumn<bool>("maximisable");
+    QTest::addColumn<bool>("tool");
+    QTest::addColumn<bool>("resizable");
+    QTest::newRow("sizable, all boxes")
+        << int(BorderStyle::Sizable) << true << true << true << true << true << true << false << true;
+    QTest::newRow("fixed: no maximise") << int(BorderStyle::FixedSingle) << true << true << true << true << true
+                                        << false << false << false;
+    QTest::newRow("no control box: no boxes at all") << int(BorderStyle::FixedSingle) << false << true << true
+                                                     << false << false << false << false << false;
+    QTest::newRow("no border, not in the taskbar") << int(BorderStyle::None) << true << false << false << false
+                                                   << false << false << true << false;
+}
+
+void TestRendering::windowFlagsFollowTheDesign()
+{
+    QFETCH(int, border);
+    QFETCH(bool, closeBox);
+    QFETCH(bool, inTaskbar);
+    QFETCH(bool, framed);
+    QFETCH(bool, closable);
+    QFETCH(bool, minimisable);
+    QFETCH(bool, maximisable);
+    QFETCH(bool, tool);
+    QFETCH(bool, resizable);
+    Rig rig(QStringLiteral("Sonda"), [&](Probe& probe) {
+        probe.border = BorderStyle(border);
+        probe.closeBox = closeBox;
+        probe.inTaskbar = inTaskbar;
+    });
+    const Qt::WindowFlags flags = rig.window()->windowFlags();
+    QCOMPARE(!flags.testFlag(Qt::FramelessWindowHint), framed);
+    QCOMPARE(flags.testFlag(Qt::WindowCloseButtonHint), closable);
+    QCOMPARE(flags.testFlag(Qt::WindowSystemMenuHint), closable);
+    QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), minimisable);
+    QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), maximisable);
+    QCOMPARE(rig.window()->windowType() == Qt::Tool, tool);
+    QCOMPARE(rig.window()->minimumSize() != rig.window()->maximumSize(), resizable);
+    QCOMPARE(rig.canvas()->size(), QSize(400, 300));
+}
+
+void TestRendering::aManualWindowOpensAtItsPlace()
+{
+    Rig rig(QStringLiteral("Sonda"), [](Probe& probe) { probe.position = StartUpPosition::Manual; });
+    QCOMPARE(rig.canvas()->mapToGlobal(QPoint(0, 0)), QPoint(100, 200));
+}
+
+void TestRendering::formPictureIsDrawnFromTheTopLeft()
+{
+    Rig rig;
+    rig.c().back.setVisible(false);
+    rig.probe.setPicture(assets::PictureId::ArrowLeft);
+    const QImage image = rig.canvasImage();
+    QCOMPARE(colorAt(image, 9, 8), QColor(Qt::black));  // inside the 16 x 16 arrow
+    QCOMPARE(colorAt(image, 1, 1), QColor(Qt::white));  // its transparent corner shows the form's colour
+    QCOMPARE(colorAt(image, 40, 8), QColor(Qt::white));
+}
+
+void TestRendering::framesCarryTheirControls()
+{
+    Rig rig;
+    auto* innerButton = rig.widget<QPushButton>(rig.c().innerButton);
+    QCOMPARE(innerButton->geometry().topLeft(), QPoint(310, 80));
+    QImage image = rig.canvasImage();
+    QCOMPARE(colorAt(image, 350, 50), QColor(0xFF, 0, 0));
+    QCOMPARE(colorAt(image, 399, 50), QColor(0xFF, 0, 0));  // the frame's right edge is the canvas's
+    QTest::mouseClick(rig.canvas(), Qt::LeftButton, {}, QPoint(350, 50));
+    QCOMPARE(rig.probe.labelClicks, 1);
+
+    // Moved with its frame; hidden with it, though its own Visible stays true.
+    rig.c().panel.setLeft(3900);
+    QCOMPARE(innerButton->geometry().topLeft(), QPoint(270, 80));
+    image = rig.canvasImage();
+    QCOMPARE(colorAt(image, 280, 50), QColor(0xFF, 0, 0));
+    QCOMPARE(colorAt(image, 380, 50), QColor(Qt::white));  // cut at the frame's new edge
+    rig.c().panel.setVisible(false);
+    QVERIFY(innerButton->isHidden());
+    QCOMPARE(colorAt(rig.canvasImage(), 280, 50), QColor(Qt::white));
+    QTest::mouseClick(rig.canvas(), Qt::LeftButton, {}, QPoint(280, 50));
+    QCOMPARE(rig.probe.labelClicks, 1);
 }
 
 void TestRendering::clicksReachTheirHandlers()

@@ -554,8 +554,12 @@ void FormWindow::syncTextBox(Item& item)
     setPaletteOf(widget, palette);
 
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setFrame(box.border());
-        edit->setAlignment(toQAlignment(box.alignment()) | Qt::AlignVCenter);
+        // Several setters repaint even when nothing changes: the model's changes arrive one at a time.
+        if (edit->hasFrame() != box.border())
+            edit->setFrame(box.border());
+        const Qt::Alignment alignment = toQAlignment(box.alignment()) | Qt::AlignVCenter;
+        if (edit->alignment() != alignment)
+            edit->setAlignment(alignment);
         edit->setReadOnly(box.locked());
         // Never shorter than the text the model holds, which the widget would cut.
         const int limit = box.maxLength() > 0 ? std::max(box.maxLength(), int(box.text().size())) : 32767;
@@ -584,7 +588,9 @@ void FormWindow::syncTextBox(Item& item)
     }
 
     auto* edit = static_cast<QPlainTextEdit*>(widget);
-    edit->setFrameShape(box.border() ? QFrame::StyledPanel : QFrame::NoFrame);
+    const QFrame::Shape frame = box.border() ? QFrame::StyledPanel : QFrame::NoFrame;
+    if (edit->frameShape() != frame)
+        edit->setFrameShape(frame);
     edit->setReadOnly(box.locked());
     edit->setVerticalScrollBarPolicy(box.verticalScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     QTextOption option = edit->document()->defaultTextOption();

@@ -3,6 +3,7 @@
 #include "forms/qt/view_factory.h"
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -37,6 +38,8 @@ MsgAnswer QtMessageBoxes::show(const MessageBoxRequest& request)
     } else {
         box->button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     }
+    for (QAbstractButton* button : box->buttons())
+        button->setIcon(QIcon());  // plain buttons, as the designs show them
     box->exec();
     const bool yes = box && box->standardButton(box->clickedButton()) == QMessageBox::Yes;
     delete box.data();
