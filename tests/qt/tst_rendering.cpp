@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPointer>
@@ -664,6 +665,13 @@ void TestRendering::aDisabledWindowTakesNoInputButKeepsItsTimers()
     QCOMPARE(rig.probe.okClicks, 1);
     QCOMPARE(edit->text(), QStringLiteral("AB"));
     QCOMPARE(rig.probe.entryClicks, 1);
+
+    // A menu still open as the window is disabled closes: the user could not close it any more.
+    auto* menu = rig.window()->findChild<QMenu*>();
+    menu->popup(rig.window()->mapToGlobal(QPoint(0, 20)));
+    QVERIFY(menu->isVisible());
+    rig.probe.setEnabled(false);
+    QVERIFY(!menu->isVisible());
 }
 
 void TestRendering::closeRequestsGoToTheModel()

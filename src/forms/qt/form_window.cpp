@@ -750,8 +750,19 @@ void FormWindow::syncShortcuts()
 
 void FormWindow::formChanged()
 {
-    if (!released_)
-        applyWindowProperties();
+    if (released_)
+        return;
+    applyWindowProperties();
+    if (!form_.enabled())
+        closePopups();
+}
+
+// An open menu of a window that takes no input could not be closed: it would hold the mouse.
+void FormWindow::closePopups()
+{
+    for (QWidget* widget : findChildren<QWidget*>())
+        if (widget->windowType() == Qt::Popup && widget->isVisible())
+            widget->close();
 }
 
 // An empty caption would show the application's name instead (Qt's fallback): a blank keeps it empty.
@@ -836,6 +847,7 @@ void FormWindow::release()
     if (released_)
         return;
     released_ = true;
+    closePopups();
     hide();
     if (busy_ == 0 && !deleteQueued_) {
         deleteQueued_ = true;

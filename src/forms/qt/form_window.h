@@ -84,6 +84,7 @@ private:
     void userFocused(QObject* watched);
     void syncFocus();
     void applyWindowProperties();
+    void closePopups();
     void placeOnScreen();
     void watch(QObject* object);
     bool dropsInput(QObject* watched, QEvent* event) const;
