@@ -160,7 +160,7 @@ protected:
         if (window_.released())
             return;
         QPainter painter(this);
-        window_.paintCanvas(painter, event->rect());
+        window_.paintCanvas(painter, event->region());
     }
 
     // A click is a press and a release over the same label or image.
@@ -439,13 +439,15 @@ void FormWindow::refreshDrawn(Item& item)
     item.painted = now;
 }
 
-void FormWindow::paintCanvas(QPainter& painter, const QRect& area)
+// Many small changes at once (a painter recolouring every letter cell) arrive as one region: only the
+// controls that touch it are drawn.
+void FormWindow::paintCanvas(QPainter& painter, const QRegion& area)
 {
-    painter.fillRect(area, toQColor(form_.backColor()));
+    painter.fillRect(area.boundingRect(), toQColor(form_.backColor()));
     if (form_.picture() != assets::PictureId::None)
         painter.drawImage(QPoint(0, 0), assets::picture(form_.picture()));
     for (const Item& item : items_) {
-        if (item.painted.isEmpty() || !item.painted.intersects(area))
+        if (item.painted.isEmpty() || !area.intersects(item.painted))
             continue;
         painter.save();
         painter.setClipRect(item.painted);

@@ -4,6 +4,7 @@
 #include "forms/application.h"
 
 #include <QHash>
+#include <QRegion>
 #include <QWidget>
 
 #include <map>
@@ -39,7 +40,7 @@ public:
     QWidget* widgetOf(const Control& control) const;
 
     // From the canvas and the text widgets.
-    void paintCanvas(QPainter& painter, const QRect& area);
+    void paintCanvas(QPainter& painter, const QRegion& area);
     Control* clickTargetAt(const QPoint& point) const;
     void clicked(Control& control);
     bool keyTyped(TextBox& box, QKeyEvent* event);  // false: the key is the widget's own

@@ -6,75 +6,78 @@
 
 namespace forms::qt {
 
-QtClock::QtClock() = default;
+namespace {
+constexpr std::int64_t kGrid = 10;  // ms
+}  // namespace
 
-QtClock::~QtClock()
+QtClock::QtClock()
 {
-    for (auto& [timer, qtimer] : running_)
-        delete qtimer;
-    for (const auto* list : {&retired_, &doomed_})
-        for (const QPointer<QTimer>& qtimer : *list)
-            delete qtimer.data();
+    elapsed_.start();
+    wakeUp_.setSingleShot(true);
+    wakeUp_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&wakeUp_, &QTimer::timeout, [this] { wake(); });
 }
+
+QtClock::~QtClock() = default;
 
 void QtClock::start(Timer& timer)
 {
     stop(timer);
-    auto* qtimer = new QTimer;
-    qtimer->setTimerType(Qt::CoarseTimer);
-    qtimer->setInterval(timer.interval());
-    QObject::connect(qtimer, &QTimer::timeout, qtimer, [this, &timer, qtimer] { fire(timer, qtimer); });
-    running_.emplace(&timer, qtimer);
-    qtimer->start();
+    // The first tick is put on a 10 ms grid, so that timers armed at about the same time (and every
+    // interval in the game is a multiple of 10 ms) keep falling due together.
+    const std::int64_t due = elapsedMs() + std::max(1, timer.interval());
+    entries_.push_back({&timer, nextToken_++, (due + kGrid - 1) / kGrid * kGrid});
+    rearm();
 }
 
 void QtClock::stop(Timer& timer)
 {
-    const auto it = running_.find(&timer);
-    if (it == running_.end())
-        return;
-    QTimer* qtimer = it->second;
-    running_.erase(it);
-    qtimer->stop();
-    qtimer->disconnect();
-    retire(qtimer);
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.timer == &timer; }),
+                   entries_.end());
+    // The wake-up stays armed: waking with nothing due only arms it again.
 }
 
-bool QtClock::isRunning(const Timer& timer) const { return running_.count(&timer) != 0; }
+bool QtClock::isRunning(const Timer& timer) const
+{
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.timer == &timer; });
+}
 
 std::int64_t QtClock::nowMs() const { return QDateTime::currentMSecsSinceEpoch(); }
 
-void QtClock::fire(Timer& timer, QTimer* qtimer)
+// Fires the due timers one at a time, the earliest first. The wake-up is armed again before each tick,
+// so that timers go on while a tick waits in a message box; a stopped or restarted timer is found
+// missing (or with a new token) and does not fire.
+void QtClock::wake()
 {
-    const auto it = running_.find(&timer);
-    if (it == running_.end() || it->second != qtimer)
-        return;  // stopped, or started anew, since this timeout was emitted
-    ++firing_;
-    timer.form().app().fireTimer(timer);
-    if (--firing_ == 0)
-        deleteRetired();
-}
-
-// A QTimer may be stopped from inside its own timeout, or from a tick that a message box runs inside
-// another tick: it is never deleted while a tick is on the stack.
-void QtClock::retire(QTimer* qtimer)
-{
-    retired_.emplace_back(qtimer);
-    if (firing_ == 0)
-        deleteRetired();
-}
-
-void QtClock::deleteRetired()
-{
-    doomed_.erase(std::remove_if(doomed_.begin(), doomed_.end(), [](const QPointer<QTimer>& t) { return t.isNull(); }),
-                  doomed_.end());
-    for (const QPointer<QTimer>& qtimer : retired_) {
-        if (qtimer) {
-            qtimer->deleteLater();
-            doomed_.push_back(qtimer);
-        }
+    for (;;) {
+        const std::int64_t now = elapsedMs();
+        auto next = std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+            return a.due < b.due || (a.due == b.due && a.token < b.token);
+        });
+        if (next == entries_.end() || next->due > now)
+            break;
+        Timer& timer = *next->timer;
+        const std::int64_t interval = std::max(1, timer.interval());
+        next->due += interval;
+        if (next->due <= now)
+            next->due = now + interval;  // late: no burst of ticks to catch up
+        rearm();
+        timer.form().app().fireTimer(timer);
     }
-    retired_.clear();
+    rearm();
+}
+
+void QtClock::rearm()
+{
+    if (entries_.empty()) {
+        wakeUp_.stop();
+        return;
+    }
+    const auto next = std::min_element(entries_.begin(), entries_.end(),
+                                       [](const Entry& a, const Entry& b) { return a.due < b.due; });
+    const int wait = int(std::max<std::int64_t>(0, next->due - elapsedMs()));
+    if (!wakeUp_.isActive() || wakeUp_.remainingTime() != wait)
+        wakeUp_.start(wait);
 }
 
 }  // namespace forms::qt

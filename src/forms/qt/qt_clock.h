@@ -2,17 +2,18 @@
 
 #include "forms/application.h"
 
-#include <QObject>
-#include <QPointer>
+#include <QElapsedTimer>
 #include <QTimer>
 
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 namespace forms::qt {
 
-// The production clock: one QTimer for each armed timer of the model. A stopped timer never reaches
-// the model again, even when it is stopped inside its own tick or inside a message box that ticks.
+// The production clock. One Qt timer wakes the run at the next deadline of any armed timer, so that
+// timers due together (the board arms ten at its load) cost one wake-up, not one each: an idle board
+// must cost next to nothing. A stopped timer never reaches the model again, even when it is stopped
+// inside its own tick or inside a message box that ticks.
 class QtClock : public Clock {
 public:
     QtClock();
@@ -27,16 +28,19 @@ public:
     bool isRunning(const Timer& timer) const;
 
 private:
-    void fire(Timer& timer, QTimer* qtimer);
-    void retire(QTimer* qtimer);
-    void deleteRetired();
+    struct Entry {
+        Timer* timer;
+        std::uint64_t token;  // arming order: timers due together fire in it
+        std::int64_t due;     // ms on elapsed_
+    };
+    void wake();
+    void rearm();
+    std::int64_t elapsedMs() const { return elapsed_.elapsed(); }
 
-    std::unordered_map<const Timer*, QTimer*> running_;
-    // Stopped QTimers wait here while a tick is on the stack, then move on to be deleted later; the
-    // destructor deletes what the event loop never got to.
-    std::vector<QPointer<QTimer>> retired_;
-    std::vector<QPointer<QTimer>> doomed_;
-    int firing_ = 0;
+    std::vector<Entry> entries_;
+    std::uint64_t nextToken_ = 1;
+    QElapsedTimer elapsed_;
+    QTimer wakeUp_;
 };
 
 }  // namespace forms::qt
