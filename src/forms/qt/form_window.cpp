@@ -879,10 +879,16 @@ void FormWindow::clicked(Control& control)
         return;
     InputScope scope(*this);
     app().click(control);
-    // Qt has toggled a checkable button by itself: show the model's value again.
-    if (!released_)
-        if (Item* item = itemOf(control); item && item->widget)
-            refreshWidget(*item);
+    showModelAgain(control);  // Qt has toggled a checkable button by itself
+}
+
+// After a user action the widget shows the model's state again, whatever Qt did to it meanwhile.
+void FormWindow::showModelAgain(Control& control)
+{
+    if (released_)
+        return;  // the window was unloaded: the control is gone
+    if (Item* item = itemOf(control); item && item->widget)
+        refreshWidget(*item);
 }
 
 bool FormWindow::keyTyped(TextBox& box, QKeyEvent* event)
@@ -922,9 +928,7 @@ void FormWindow::typed(TextBox& box, const QString& characters)
         pushSelection(box);
         app().keyPress(box, std::int16_t(ch.unicode()));
     }
-    if (!released_)
-        if (Item* item = itemOf(box))
-            refreshWidget(*item);
+    showModelAgain(box);
 }
 
 // The model learns where the caret and the selection are before a key changes the text.
@@ -964,8 +968,7 @@ void FormWindow::edited(TextBox& box)
     }
     InputScope scope(*this);
     app().editText(box, text, caret);
-    if (!released_)
-        refreshWidget(*item);
+    showModelAgain(box);
 }
 
 void FormWindow::doubleClicked(TextBox& box)
@@ -974,9 +977,7 @@ void FormWindow::doubleClicked(TextBox& box)
         return;
     InputScope scope(*this);
     app().dblClick(box);
-    if (!released_)
-        if (Item* item = itemOf(box))
-            refreshWidget(*item);
+    showModelAgain(box);
 }
 
 void FormWindow::menuChosen(MenuEntry& entry)

@@ -71,6 +71,7 @@ private:
     void refresh(Item& item);
     void refreshDrawn(Item& item);
     void refreshWidget(Item& item);
+    void showModelAgain(Control& control);
     void createWidget(Item& item);
     void replaceWidget(Item& item);
     void syncTextBox(Item& item);
