@@ -3,7 +3,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
-BUILD_PKGS := g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n \
+BUILD_PKGS := g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libfontconfig-dev \
               fonts-crosextra-carlito fonts-comic-neue
 BENCH_PKGS := xvfb x11-utils procps
 

@@ -25,7 +25,6 @@ for tool in Xvfb xwininfo xdpyinfo awk; do
   command -v "$tool" >/dev/null || { echo "bench: $tool missing (apt-get install xvfb x11-utils)" >&2; exit 1; }
 done
 
-HZ=$(getconf CLK_TCK)
 CORES=$(nproc)
 WORK=$(mktemp -d /tmp/ropewell-bench.XXXXXX)
 chmod 700 "$WORK"
@@ -71,15 +70,15 @@ proc_state() {
   STATE=${line%% *}
 }
 
-# utime + stime in clock ticks: sets TICKS.
+# CPU time of every thread, in ns: sets TICKS. schedstat counts exactly; utime and stime are sampled
+# at each clock tick, which over- or under-counts a process that wakes often and briefly.
 proc_ticks() {
-  local line
-  read -r line <"/proc/$1/stat" || { TICKS=""; return; }
-  line=${line##*) }
-  local -a f
-  read -r -a f <<<"$line"
-  # After the command name: f[0] is field 3 (state), so utime (14) and stime (15) are f[11], f[12].
-  TICKS=$((f[11] + f[12]))
+  local f total=0 ns rest
+  for f in /proc/"$1"/task/*/schedstat; do
+    read -r ns rest 2>/dev/null <"$f" || continue
+    total=$((total + ns))
+  done
+  [[ -d /proc/$1 ]] && TICKS=$total || TICKS=""
 }
 
 proc_rss_kb() {
@@ -130,8 +129,7 @@ launch() {
     sleep "$IDLE_S"
     proc_ticks "$APP_PID"; now_us
     if [[ -n $TICKS ]]; then
-      IDLE_PCT=$(awk -v t=$((TICKS - ticks0)) -v hz="$HZ" -v us=$((NOW - w0)) \
-        'BEGIN { printf "%.2f", 100 * t / hz / (us / 1e6) }')
+      IDLE_PCT=$(awk -v ns=$((TICKS - ticks0)) -v us=$((NOW - w0)) 'BEGIN { printf "%.2f", 100 * ns / 1e3 / us }')
     fi
   fi
   proc_state "$APP_PID"

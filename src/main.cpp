@@ -1,4 +1,5 @@
 #include "forms/application.h"
+#include "forms/qt/look.h"
 #include "forms/qt/qt_clock.h"
 #include "forms/qt/qt_message_boxes.h"
 #include "forms/qt/view_factory.h"
@@ -8,11 +9,13 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QStringList>
-#include <QStyleFactory>
 #include <QTranslator>
+
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -41,6 +44,10 @@ void startUpMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 
 int main(int argc, char** argv)
 {
+    // The first text laid out makes fontconfig read its whole configuration, most of what the first
+    // window costs to show; it is read while the connection to the display is made instead.
+    std::thread fontConfiguration([] { FcInit(); });
+
     defaultHandler = qInstallMessageHandler(startUpMessageHandler);
     constructingApplication = true;
     QApplication qapp(argc, argv);
@@ -49,7 +56,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(message));
     heldMessages.clear();
 
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    forms::qt::applyLook(qapp);
     QApplication::setQuitOnLastWindowClosed(false);  // the run ends when the model says so
     QTranslator qtTranslation;
     if (qtTranslation.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -64,6 +71,7 @@ int main(int argc, char** argv)
     app.setViewFactory(&views);
     app.onEnded = [] { QCoreApplication::exit(0); };
 
+    fontConfiguration.join();
     Session session(app);
     session.start();
     if (app.ended())

@@ -7,7 +7,15 @@
 namespace forms::qt {
 
 namespace {
-constexpr std::int64_t kGrid = 10;  // ms
+
+// The clock's resolution: it wakes only on this grid and fires every timer then due. Each wake-up of
+// an idle process costs about 0.1 ms of CPU here, mostly in the kernel, so a 10 ms timer woken on time
+// alone would take 1 % of a core. A timer shorter than this fires once per grid step; longer ones keep
+// their interval on average (their deadlines do not drift), each tick at most one step late.
+constexpr std::int64_t kResolutionMs = 20;
+
+std::int64_t onGrid(std::int64_t ms) { return (ms + kResolutionMs - 1) / kResolutionMs * kResolutionMs; }
+
 }  // namespace
 
 QtClock::QtClock()
@@ -23,10 +31,7 @@ QtClock::~QtClock() = default;
 void QtClock::start(Timer& timer)
 {
     stop(timer);
-    // The first tick is put on a 10 ms grid, so that timers armed at about the same time (and every
-    // interval in the game is a multiple of 10 ms) keep falling due together.
-    const std::int64_t due = elapsedMs() + std::max(1, timer.interval());
-    entries_.push_back({&timer, nextToken_++, (due + kGrid - 1) / kGrid * kGrid});
+    entries_.push_back({&timer, nextToken_++, elapsedMs() + std::max(1, timer.interval())});
     rearm();
 }
 
@@ -46,7 +51,7 @@ std::int64_t QtClock::nowMs() const { return QDateTime::currentMSecsSinceEpoch()
 
 // Fires the due timers one at a time, the earliest first. The wake-up is armed again before each tick,
 // so that timers go on while a tick waits in a message box; a stopped or restarted timer is found
-// missing (or with a new token) and does not fire.
+// missing and does not fire.
 void QtClock::wake()
 {
     for (;;) {
@@ -58,9 +63,9 @@ void QtClock::wake()
             break;
         Timer& timer = *next->timer;
         const std::int64_t interval = std::max(1, timer.interval());
-        next->due += interval;
-        if (next->due <= now)
-            next->due = now + interval;  // late: no burst of ticks to catch up
+        do
+            next->due += interval;  // ticks missed by a late wake-up are dropped, not fired in a burst
+        while (next->due <= now);
         rearm();
         timer.form().app().fireTimer(timer);
     }
@@ -75,7 +80,7 @@ void QtClock::rearm()
     }
     const auto next = std::min_element(entries_.begin(), entries_.end(),
                                        [](const Entry& a, const Entry& b) { return a.due < b.due; });
-    const int wait = int(std::max<std::int64_t>(0, next->due - elapsedMs()));
+    const int wait = int(std::max<std::int64_t>(0, onGrid(next->due) - elapsedMs()));
     if (!wakeUp_.isActive() || wakeUp_.remainingTime() != wait)
         wakeUp_.start(wait);
 }
