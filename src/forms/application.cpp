@@ -169,7 +169,7 @@ bool Application::shortcut(Form& form, Shortcut key)
 {
     if (key == Shortcut::None || ended_ || !form.loaded() || !form.enabled())
         return false;
-    for (Control* control : form.controls())
+    for (Control* control : form.controlList())
         if (control->kind() == Kind::Menu && static_cast<MenuEntry*>(control)->shortcut() == key)
             return menu(*static_cast<MenuEntry*>(control));
     return false;

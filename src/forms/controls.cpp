@@ -147,7 +147,7 @@ void OptionButton::setValue(bool v)
     if (value_ == v)
         return;
     if (v) {
-        for (Control* other : form().controls()) {
+        for (Control* other : form().controlList()) {
             if (other != this && other->kind() == Kind::OptionButton && other->container() == container()) {
                 auto* option = static_cast<OptionButton*>(other);
                 if (option->value_) {

@@ -95,7 +95,7 @@ public:
     void setPicture(assets::PictureId v);
 
     // The controls of this load, back to front; the menus of its menu bar.
-    const std::vector<Control*>& controls() const { return controls_; }
+    const std::vector<Control*>& controlList() const { return controls_; }
     std::vector<MenuEntry*> menuBar() const;
     // Controls that can hold the focus, in tab order.
     std::vector<Control*> tabOrder() const;

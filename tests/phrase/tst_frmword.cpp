@@ -43,7 +43,7 @@ struct WordRun : Harness {
 template <class T>
 T* named(const Form& form, const QString& name)
 {
-    for (Control* control : form.controls())
+    for (Control* control : form.controlList())
         if (control->name() == name)
             return dynamic_cast<T*>(control);
     return nullptr;
@@ -102,7 +102,7 @@ private Q_SLOTS:
 
         // Graphics back to front, then the widgets above them.
         QStringList order;
-        for (Control* control : static_cast<const Form&>(w).controls())
+        for (Control* control : w.controlList())
             order << control->name();
         const QStringList designed = QStringLiteral("Shape1 Label1 lblLettersLimit Shape2 Line2 Label3 Label2 Shape3 "
                                                     "Shape4 lblTheme Shape5 Label4 txtWord Check1 cmdOk Option1 "

@@ -329,8 +329,8 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, windowFlagsFor(form)), for
     }
 
     buildMenus();
-    items_.resize(form.controls().size());
-    for (Control* control : form.controls()) {
+    items_.resize(form.controlList().size());
+    for (Control* control : form.controlList()) {
         Item& item = items_.at(std::size_t(control->zOrder()));
         item.control = control;
         item.widgetKind = widgetKindFor(*control);
@@ -729,7 +729,7 @@ void FormWindow::syncAction(MenuEntry& entry)
 void FormWindow::syncShortcuts()
 {
     std::set<Shortcut> keys;
-    for (Control* control : form_.controls())
+    for (Control* control : form_.controlList())
         if (control->kind() == Kind::Menu && static_cast<MenuEntry*>(control)->shortcut() != Shortcut::None)
             keys.insert(static_cast<MenuEntry*>(control)->shortcut());
     for (auto it = shortcuts_.begin(); it != shortcuts_.end();) {
