@@ -86,36 +86,47 @@ private:
     int zOrder_ = 0;
 };
 
-class Label : public Control {
+// What labels, text boxes and buttons share: the colours, font and alignment of their text.
+class TextControl : public Control {
 public:
-    Label(Form& form, QString name) : Control(form, Kind::Label, std::move(name)) {}
-    const QString& caption() const { return caption_; }
-    void setCaption(const QString& v) { assign(caption_, v); }
+    TextControl(Form& form, Kind kind, QString name, Color back, Align align)
+        : Control(form, kind, std::move(name)), backColor_(back), alignment_(align)
+    {
+    }
     Color backColor() const { return backColor_; }
     void setBackColor(Color v) { assign(backColor_, v); }
     Color foreColor() const { return foreColor_; }
     void setForeColor(Color v) { assign(foreColor_, v); }
-    bool opaque() const { return opaque_; }
-    void setOpaque(bool v) { assign(opaque_, v); }
-    Align alignment() const { return alignment_; }
-    void setAlignment(Align v) { assign(alignment_, v); }
     const Font& font() const { return font_; }
     void setFont(const Font& v) { assign(font_, v); }
+    Align alignment() const { return alignment_; }
+    void setAlignment(Align v) { assign(alignment_, v); }
+
+private:
+    Color backColor_;
+    Color foreColor_ = kWindowText;
+    Font font_;
+    Align alignment_;
+};
+
+class Label : public TextControl {
+public:
+    Label(Form& form, QString name) : TextControl(form, Kind::Label, std::move(name), kButtonFace, Align::Left) {}
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& v) { assign(caption_, v); }
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool v) { assign(opaque_, v); }
 
     std::function<void()> onClick;
 
 private:
     QString caption_;
-    Color backColor_ = kButtonFace;
-    Color foreColor_ = kWindowText;
     bool opaque_ = true;
-    Align alignment_ = Align::Left;
-    Font font_;
 };
 
-class TextBox : public Control {
+class TextBox : public TextControl {
 public:
-    TextBox(Form& form, QString name) : Control(form, Kind::TextBox, std::move(name)) {}
+    TextBox(Form& form, QString name) : TextControl(form, Kind::TextBox, std::move(name), kWhite, Align::Left) {}
     const QString& text() const { return text_; }
     void setText(const QString& v);  // the caret goes to the end
     int selStart() const { return selStart_; }
@@ -133,14 +144,6 @@ public:
     void setLocked(bool v) { assign(locked_, v); }
     bool border() const { return border_; }
     void setBorder(bool v) { assign(border_, v); }
-    Align alignment() const { return alignment_; }
-    void setAlignment(Align v) { assign(alignment_, v); }
-    Color backColor() const { return backColor_; }
-    void setBackColor(Color v) { assign(backColor_, v); }
-    Color foreColor() const { return foreColor_; }
-    void setForeColor(Color v) { assign(foreColor_, v); }
-    const Font& font() const { return font_; }
-    void setFont(const Font& v) { assign(font_, v); }
 
     // Applies one typed character (already through the key-press handler) as the box itself would:
     // backspace deletes, Enter and other control codes add nothing, the maximum length is kept.
@@ -159,28 +162,19 @@ private:
     bool verticalScrollBar_ = false;
     bool locked_ = false;
     bool border_ = true;
-    Align alignment_ = Align::Left;
-    Color backColor_ = kWhite;
-    Color foreColor_ = kWindowText;
-    Font font_;
 };
 
 // What command buttons, option buttons and check boxes share.
-class ButtonBase : public Control {
+class ButtonBase : public TextControl {
 public:
-    using Control::Control;
+    ButtonBase(Form& form, Kind kind, QString name, Align align = Align::Center)
+        : TextControl(form, kind, std::move(name), kButtonFace, align)
+    {
+    }
     const QString& caption() const { return caption_; }
     void setCaption(const QString& v) { assign(caption_, v); }
     ButtonStyle style() const { return style_; }
     void setStyle(ButtonStyle v) { assign(style_, v); }
-    Color backColor() const { return backColor_; }
-    void setBackColor(Color v) { assign(backColor_, v); }
-    Color foreColor() const { return foreColor_; }
-    void setForeColor(Color v) { assign(foreColor_, v); }
-    const Font& font() const { return font_; }
-    void setFont(const Font& v) { assign(font_, v); }
-    Align alignment() const { return alignment_; }
-    void setAlignment(Align v) { assign(alignment_, v); }
     assets::PictureId picture() const { return picture_; }
     void setPicture(assets::PictureId v) { assign(picture_, v); }
 
@@ -189,10 +183,6 @@ public:
 private:
     QString caption_;
     ButtonStyle style_ = ButtonStyle::Standard;
-    Color backColor_ = kButtonFace;
-    Color foreColor_ = kWindowText;
-    Font font_;
-    Align alignment_ = Align::Center;
     assets::PictureId picture_ = assets::PictureId::None;
 };
 
@@ -216,7 +206,7 @@ private:
 // Ticking or unticking a check box, from code or by a click, runs its Click.
 class CheckBox : public ButtonBase {
 public:
-    CheckBox(Form& form, QString name) : ButtonBase(form, Kind::CheckBox, std::move(name)) { setAlignment(Align::Left); }
+    CheckBox(Form& form, QString name) : ButtonBase(form, Kind::CheckBox, std::move(name), Align::Left) {}
     bool value() const { return value_; }
     void setValue(bool v);
 
