@@ -1074,7 +1074,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
             event->accept();
         return true;
     }
-    // Enter presses the focused command button, as on the desktop the windows were designed for.
+    // Enter presses the focused command button, as Space does: players expect either to work.
     if (event->type() == QEvent::KeyPress && !released_) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
