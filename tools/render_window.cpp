@@ -2,6 +2,7 @@
 // public entry points only, and writes one PNG per shown window (OUTDIR/<form name>.png). It renders on
 // the offscreen platform, so it needs no display.
 #include "forms/application.h"
+#include "forms/qt/look.h"
 #include "forms/qt/view_factory.h"
 #include "forms/virtual_clock.h"
 #include "game/frmRopewell.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QStyleFactory>
 #include <QTextStream>
 
 #include <cstdio>
@@ -132,7 +132,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultHandler = qInstallMessageHandler(quietHandler);
     QApplication qapp(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    forms::qt::applyLook(qapp);  // as the game looks
 
     const QStringList args = QCoreApplication::arguments();
     const auto state = args.size() == 3 ? states().find(args.at(1)) : states().end();
