@@ -5,22 +5,11 @@
 
 namespace forms {
 
-void VirtualClock::start(Timer& timer)
-{
-    stop(timer);
-    entries_.push_back({&timer, nextToken_++, now_ + timer.interval()});
-}
+void VirtualClock::start(Timer& timer) { queue_.arm(timer, now_ + timer.interval()); }
 
-void VirtualClock::stop(Timer& timer)
-{
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.timer == &timer; }),
-                   entries_.end());
-}
+void VirtualClock::stop(Timer& timer) { queue_.disarm(timer); }
 
-bool VirtualClock::isRunning(const Timer& timer) const
-{
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.timer == &timer; });
-}
+bool VirtualClock::isRunning(const Timer& timer) const { return queue_.armed(timer); }
 
 void VirtualClock::setOrder(Order order, unsigned seed)
 {
@@ -28,22 +17,16 @@ void VirtualClock::setOrder(Order order, unsigned seed)
     rng_.seed(seed);
 }
 
-std::vector<VirtualClock::Entry>::iterator VirtualClock::next(std::int64_t until)
+TimerQueue::Entry* VirtualClock::next(std::int64_t until)
 {
-    auto earliest = std::min_element(entries_.begin(), entries_.end(),
-                                     [](const Entry& a, const Entry& b) { return a.due < b.due; });
-    if (earliest == entries_.end() || earliest->due > until)
-        return entries_.end();
-    std::vector<std::vector<Entry>::iterator> due;
-    for (auto it = entries_.begin(); it != entries_.end(); ++it)
-        if (it->due == earliest->due)
-            due.push_back(it);
-    auto byToken = [](auto a, auto b) { return a->token < b->token; };
+    const auto due = queue_.dueFirst();
+    if (due.empty() || due.front()->due > until)
+        return nullptr;
     switch (order_) {
     case Order::Fixed:
-        return *std::min_element(due.begin(), due.end(), byToken);
+        return due.front();
     case Order::Reversed:
-        return *std::max_element(due.begin(), due.end(), byToken);
+        return due.back();
     case Order::Shuffled:
         return due[std::uniform_int_distribution<std::size_t>(0, due.size() - 1)(rng_)];
     }
@@ -53,10 +36,10 @@ std::vector<VirtualClock::Entry>::iterator VirtualClock::next(std::int64_t until
 void VirtualClock::advance(int ms)
 {
     const std::int64_t until = now_ + ms;
-    for (auto it = next(until); it != entries_.end(); it = next(until)) {
-        now_ = std::max(now_, it->due);
-        Timer& timer = *it->timer;
-        it->due += std::max(1, timer.interval());
+    for (TimerQueue::Entry* entry = next(until); entry; entry = next(until)) {
+        now_ = std::max(now_, entry->due);
+        Timer& timer = *entry->timer;
+        entry->due += std::max(1, timer.interval());
         timer.form().app().fireTimer(timer);  // may stop, start or destroy any timer
     }
     now_ = std::max(now_, until);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/application.h"
+#include "forms/timer_queue.h"
 
 #include <cstdint>
 #include <random>
@@ -25,16 +26,10 @@ public:
     bool isRunning(const Timer& timer) const;
 
 private:
-    struct Entry {
-        Timer* timer;
-        std::uint64_t token;  // arming order
-        std::int64_t due;
-    };
-    std::vector<Entry>::iterator next(std::int64_t until);
+    TimerQueue::Entry* next(std::int64_t until);
 
-    std::vector<Entry> entries_;
+    TimerQueue queue_;
     std::int64_t now_ = 0;
-    std::uint64_t nextToken_ = 1;
     Order order_ = Order::Fixed;
     std::mt19937 rng_{0};
 };

@@ -30,22 +30,17 @@ QtClock::~QtClock() = default;
 
 void QtClock::start(Timer& timer)
 {
-    stop(timer);
-    entries_.push_back({&timer, nextToken_++, elapsedMs() + std::max(1, timer.interval())});
+    queue_.arm(timer, elapsedMs() + std::max(1, timer.interval()));
     rearm();
 }
 
 void QtClock::stop(Timer& timer)
 {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.timer == &timer; }),
-                   entries_.end());
+    queue_.disarm(timer);
     // The wake-up stays armed: waking with nothing due only arms it again.
 }
 
-bool QtClock::isRunning(const Timer& timer) const
-{
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.timer == &timer; });
-}
+bool QtClock::isRunning(const Timer& timer) const { return queue_.armed(timer); }
 
 std::int64_t QtClock::nowMs() const { return QDateTime::currentMSecsSinceEpoch(); }
 
@@ -56,11 +51,10 @@ void QtClock::wake()
 {
     for (;;) {
         const std::int64_t now = elapsedMs();
-        auto next = std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-            return a.due < b.due || (a.due == b.due && a.token < b.token);
-        });
-        if (next == entries_.end() || next->due > now)
+        const auto due = queue_.dueFirst();
+        if (due.empty() || due.front()->due > now)
             break;
+        TimerQueue::Entry* next = due.front();
         Timer& timer = *next->timer;
         const std::int64_t interval = std::max(1, timer.interval());
         do
@@ -74,13 +68,12 @@ void QtClock::wake()
 
 void QtClock::rearm()
 {
-    if (entries_.empty()) {
+    const auto due = queue_.dueFirst();
+    if (due.empty()) {
         wakeUp_.stop();
         return;
     }
-    const auto next = std::min_element(entries_.begin(), entries_.end(),
-                                       [](const Entry& a, const Entry& b) { return a.due < b.due; });
-    const int wait = int(std::max<std::int64_t>(0, onGrid(next->due) - elapsedMs()));
+    const int wait = int(std::max<std::int64_t>(0, onGrid(due.front()->due) - elapsedMs()));
     if (!wakeUp_.isActive() || wakeUp_.remainingTime() != wait)
         wakeUp_.start(wait);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "forms/application.h"
+#include "forms/timer_queue.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdint>
-#include <vector>
 
 namespace forms::qt {
 
@@ -28,17 +28,11 @@ public:
     bool isRunning(const Timer& timer) const;
 
 private:
-    struct Entry {
-        Timer* timer;
-        std::uint64_t token;  // arming order: timers due together fire in it
-        std::int64_t due;     // ms on elapsed_
-    };
     void wake();
     void rearm();
     std::int64_t elapsedMs() const { return elapsed_.elapsed(); }
 
-    std::vector<Entry> entries_;
-    std::uint64_t nextToken_ = 1;
+    TimerQueue queue_;
     QElapsedTimer elapsed_;
     QTimer wakeUp_;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "forms/controls.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace forms {
+
+// The armed timers of a clock with their deadlines, which the virtual and the production clock share.
+class TimerQueue {
+public:
+    struct Entry {
+        Timer* timer;
+        std::uint64_t token;  // arming order
+        std::int64_t due;     // ms on the clock's own time
+    };
+
+    void arm(Timer& timer, std::int64_t due);  // replaces an earlier arming of the timer
+    void disarm(Timer& timer);
+    bool armed(const Timer& timer) const;
+    bool empty() const { return entries_.empty(); }
+    // The entries that share the earliest deadline, in arming order; empty when nothing is armed.
+    std::vector<Entry*> dueFirst();
+
+private:
+    std::vector<Entry> entries_;
+    std::uint64_t nextToken_ = 1;
+};
+
+}  // namespace forms
