@@ -522,6 +522,7 @@ void frmRopewell::cmdWin_Click()
 void frmRopewell::showVictory()
 {
     c->lblGame.setCaption(QStringLiteral("¡SALVADO!"));
+    stopStrikeFlash();
     paintMarkers(Scheme::Victory);
     c->prt7.setCaption(QStringLiteral("- -"));
     c->Line4.setVisible(false);
@@ -548,7 +549,6 @@ forms::Color frmRopewell::schemeColor(Color designed, Scheme scheme)
 // The board's frame and markers in the colours of the end of a game.
 void frmRopewell::paintMarkers(Scheme scheme)
 {
-    stopStrikeFlash();
     for (int k = 1; k <= 8; ++k)
         c->lblStrike(k).setBackColor(schemeColor(kBoxBlue, scheme));
     c->shpTurn.setBackColor(schemeColor(kButtonBlue, scheme));
@@ -634,6 +634,7 @@ void frmRopewell::deathSequence()
     c->Line4.setVisible(false);
     c->Line5.setVisible(false);
     c->Line6.setVisible(false);
+    stopStrikeFlash();
     paintMarkers(Scheme::Death);
     paintInputs(Scheme::Death);
     module1.Juego_Abierto = kFalse;

@@ -11,6 +11,9 @@ namespace {
 QString firstCharacters() { return QStringLiteral("1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZ"); }
 QString phraseCharacters() { return firstCharacters() + QLatin1Char(' '); }
 
+// What "OK" may take: an entry that is not empty and does not begin with a space.
+bool canBeSubmitted(const QString& entry) { return !entry.isEmpty() && !entry.startsWith(QLatin1Char(' ')); }
+
 constexpr Color kThemeBand = 0x00FFC0C0;
 constexpr QChar kMask = QChar(0x2022);  // •
 
@@ -186,7 +189,7 @@ void frmWord::Timer1_Timer()
     c->lblLettersLimit.setCaption(QStringLiteral("CARACTERES: ") + QString::number(Caracteres_Escritos)
                                   + QStringLiteral("/42"));
     Primer_Caracter = c->txtWord.text().left(1);
-    c->cmdOk.setEnabled(!(c->txtWord.text().isEmpty() || Primer_Caracter == QStringLiteral(" ")));
+    c->cmdOk.setEnabled(canBeSubmitted(c->txtWord.text()));
 }
 
 // ---- "VISIBLE" and "LIBRE" ----
@@ -217,7 +220,7 @@ void frmWord::cmdOk_Click()
     // "OK" stays enabled as designed until Timer1's first tick and lags every edit by one: take only an
     // entry that Timer1 would let through, or an empty phrase or a leading space would slip in.
     const QString Texto = c->txtWord.text();
-    if (Texto.isEmpty() || Texto.startsWith(QLatin1Char(' ')))
+    if (!canBeSubmitted(Texto))
         return;
 
     Espacios = 0;
