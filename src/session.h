@@ -1,22 +1,16 @@
 #pragma once
 
 #include "game/module1.h"
+#include "windows.h"
 
 #include <memory>
 
 namespace forms {
 class Application;
-class Form;
-}  // namespace forms
+}
 
 class frmRopewell;
 class frmWord;
-
-// The windows as the others know them: they only show, enable and unload one another.
-struct Windows {
-    forms::Form* frmRopewell = nullptr;
-    forms::Form* frmWord = nullptr;
-};
 
 // Every window of the run and the one game state they share.
 class Session {
