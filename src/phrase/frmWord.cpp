@@ -1,9 +1,10 @@
 #include "phrase/frmWord.h"
 
-#include "forms/application.h"
+#include "forms/design.h"
 #include "phrase/phrase_bank.h"
 
 using namespace forms;
+using namespace forms::design;
 
 namespace {
 
@@ -17,41 +18,7 @@ bool canBeSubmitted(const QString& entry) { return !entry.isEmpty() && !entry.st
 constexpr Color kThemeBand = 0x00FFC0C0;
 constexpr QChar kMask = QChar(0x2022);  // •
 
-Font calibri(double size, bool italic = false) { return {QStringLiteral("Calibri"), size, false, italic}; }
-
-void label(Label& label, int left, int top, int width, int height, const QString& caption, double size,
-           Color fore = kWindowText)
-{
-    label.setGeometry(left, top, width, height);
-    label.setCaption(caption);
-    label.setFont(calibri(size));
-    label.setForeColor(fore);
-    label.setOpaque(false);
-}
-
-void filled(Shape& shape, int left, int top, int width, int height, Color back)
-{
-    shape.setGeometry(left, top, width, height);
-    shape.setFilled(true);
-    shape.setBackColor(back);
-    shape.setBorderColor(kWindowText);
-    shape.setBorderWidth(1);
-}
-
-void graphical(ButtonBase& button, int left, int top, int width, int height, const QString& caption, Color back,
-               const Font& font, int tabIndex)
-{
-    button.setGeometry(left, top, width, height);
-    button.setCaption(caption);
-    button.setStyle(ButtonStyle::Graphical);
-    button.setBackColor(back);
-    button.setFont(font);
-    button.setTabIndex(tabIndex);
-}
-
 }  // namespace
-
-#define NAMED(member) member(form, QStringLiteral(#member))
 
 frmWordControls::frmWordControls(Form& form)
     : NAMED(Shape1), NAMED(Label1), NAMED(lblLettersLimit), NAMED(Shape2), NAMED(Line2), NAMED(Label3),
@@ -61,14 +28,12 @@ frmWordControls::frmWordControls(Form& form)
 {
     // Entry band.
     filled(Shape1, 0, 0, 9255, 1335, kWindowBackground);
-    label(Label1, 120, 0, 3735, 375, QStringLiteral("ESCRIBA SU PALABRA O FRASE:"), 14.25);
-    label(Label4, 6360, 0, 2775, 255, QStringLiteral("(ESCRIBA CON MAYÚSCULA)"), 12, 0x00000080);
-    txtWord.setGeometry(120, 360, 9015, 405);
-    txtWord.setBackColor(kWhite);
-    txtWord.setFont(calibri(12));
+    label(Label1, 120, 0, 3735, 375, QStringLiteral("ESCRIBA SU PALABRA O FRASE:"), calibri(14.25));
+    label(Label4, 6360, 0, 2775, 255, QStringLiteral("(ESCRIBA CON MAYÚSCULA)"), calibri(12), 0x00000080);
+    textBox(txtWord, 120, 360, 9015, 405, kWhite, calibri(12));
     txtWord.setMaxLength(42);
     txtWord.setTabIndex(1);
-    label(lblLettersLimit, 120, 840, 2055, 255, QStringLiteral("CARACTERES: 0/42"), 12);
+    label(lblLettersLimit, 120, 840, 2055, 255, QStringLiteral("CARACTERES: 0/42"), calibri(12));
     Check1.setGeometry(8160, 840, 975, 375);
     Check1.setCaption(QStringLiteral("VISIBLE"));
     Check1.setBackColor(kWhite);
@@ -79,44 +44,44 @@ frmWordControls::frmWordControls(Form& form)
 
     // Question panel at the left.
     filled(Shape2, 0, 1320, 2295, 1455, 0x00FF8080);
-    Line2.setPoints(0, 2040, 2280, 2040);
-    Line2.setBorderColor(kBlack);
-    Line2.setBorderWidth(1);
-    label(Label2, 120, 1440, 2055, 495, QStringLiteral("DESEA QUE SU FRASE O PALABRA SEA:"), 11.25);
-    label(Label3, 120, 2160, 2055, 495, QStringLiteral("DESEA QUE EL TEMA SEA SOBRE:"), 11.25);
+    line(Line2, 0, 2040, 2280, 2040);
+    label(Label2, 120, 1440, 2055, 495, QStringLiteral("DESEA QUE SU FRASE O PALABRA SEA:"), calibri(11.25));
+    label(Label3, 120, 2160, 2055, 495, QStringLiteral("DESEA QUE EL TEMA SEA SOBRE:"), calibri(11.25));
 
     // Mode band.
     filled(Shape3, 2280, 1320, 6975, 735, kThemeBand);
-    graphical(Option1, 2400, 1440, 2895, 495, QStringLiteral("LIBRE"), kWhite, calibri(12), 7);
+    graphical(Option1, 2400, 1440, 2895, 495, QStringLiteral("LIBRE"), kWhite, calibri(12));
+    Option1.setTabIndex(7);
     Option1.setValue(true);
-    graphical(Option2, 5400, 1440, 2895, 495, QStringLiteral("AL AZAR"), kWhite, calibri(12), 8);
-    graphical(cmdOther, 8400, 1440, 735, 495, QString(), kWhite, Font(), 9);
+    graphical(Option2, 5400, 1440, 2895, 495, QStringLiteral("AL AZAR"), kWhite, calibri(12));
+    Option2.setTabIndex(8);
+    graphical(cmdOther, 8400, 1440, 735, 495, QString(), kWhite, Font());
+    cmdOther.setTabIndex(9);
     cmdOther.setPicture(assets::PictureId::ReloadArrow);
     cmdOther.setEnabled(false);
 
     // Theme chooser band.
     filled(Shape4, 2280, 2040, 6975, 735, kThemeBand);
     // The arrows were the symbol font's "t" and "u"; that font is missing here, so they show pictures.
-    const Font symbols{QStringLiteral("Wingdings 3"), 12, false, false};
-    graphical(cmdIzq, 2400, 2160, 375, 495, QString(), kWhite, symbols, 11);
+    const Font symbols = font(QStringLiteral("Wingdings 3"), 12);
+    graphical(cmdIzq, 2400, 2160, 375, 495, QString(), kWhite, symbols);
+    cmdIzq.setTabIndex(11);
     cmdIzq.setPicture(assets::PictureId::ArrowLeft);
     cmdIzq.setEnabled(false);
-    graphical(cmdDer, 7200, 2160, 375, 495, QString(), kWhite, symbols, 12);
+    graphical(cmdDer, 7200, 2160, 375, 495, QString(), kWhite, symbols);
+    cmdDer.setTabIndex(12);
     cmdDer.setPicture(assets::PictureId::ArrowRight);
     cmdDer.setEnabled(false);
-    label(lblTheme, 2760, 2160, 4455, 495, QStringLiteral("Comida Mexicana"), 18);
-    lblTheme.setOpaque(true);
-    lblTheme.setBackColor(kWhite);
-    lblTheme.setAlignment(Align::Center);
+    label(lblTheme, 2760, 2160, 4455, 495, QStringLiteral("Comida Mexicana"), calibri(18), kWindowText,
+          Align::Center);
+    opaque(lblTheme, kWhite);
     lblTheme.setEnabled(false);
-    Shape5.setGeometry(2760, 2160, 4470, 495);
-    Shape5.setBorderColor(0x00404040);
-    graphical(cmdOk, 7680, 2160, 1455, 495, QStringLiteral("OK"), 0x00FF0000, calibri(14.25, true), 6);
+    outline(Shape5, 2760, 2160, 4470, 495, 0x00404040);
+    graphical(cmdOk, 7680, 2160, 1455, 495, QStringLiteral("OK"), 0x00FF0000, calibri(14.25, Italic));
+    cmdOk.setTabIndex(6);
 
-    Timer1.setInterval(10);
+    timer(Timer1, 10);
 }
-
-#undef NAMED
 
 frmWord::frmWord(Application& app, Module1& state, const Windows& others)
     : FormWith(app, QStringLiteral("frmWord")), module1(state), windows(others)

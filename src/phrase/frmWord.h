@@ -2,7 +2,7 @@
 
 #include "forms/form.h"
 #include "game/module1.h"
-#include "session.h"
+#include "windows.h"
 
 #include <QString>
 

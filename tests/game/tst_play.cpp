@@ -114,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(run.board.Letras_Descubiertas, std::int16_t(uncovered.count(recorded)));
         QCOMPARE(run.board.txtAlfa, recorded);
         QCOMPARE(run.strikes(), QStringLiteral("________"));
-        QVERIFY(linesAre(run.c(), frmRopewell::kLineBlue));
+        QVERIFY(linesAre(run.c(), board::kLineBlue));
         QCOMPARE(run.m.Turno, std::int16_t(2));
         QCOMPARE(run.c().txtLetter.text(), QString());
     }
@@ -147,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(run.c().txtLetter.text(), QString());
         QCOMPARE(run.board.Paso, std::int16_t(3));
         QCOMPARE(run.board.Letra_Repetida, kFalse);
-        QVERIFY(linesAre(run.c(), frmRopewell::kLineBlue));
+        QVERIFY(linesAre(run.c(), board::kLineBlue));
     }
 
     void ososWinIsTheGuessThatUncoversTheLastCell()
@@ -214,11 +214,11 @@ private Q_SLOTS:
         c.lblStrike(2).setCaption(QString());  // a cell counts by its caption, not by a count of strikes
         run.guess(QStringLiteral("D"));
         QCOMPARE(run.strikes(), QStringLiteral("ADC_____"));
-        QVERIFY(linesAre(c, frmRopewell::kStrikeRed));
+        QVERIFY(linesAre(c, board::kStrikeRed));
         run.tick(399);
-        QVERIFY(linesAre(c, frmRopewell::kStrikeRed));
+        QVERIFY(linesAre(c, board::kStrikeRed));
         run.tick(1);
-        QVERIFY(linesAre(c, frmRopewell::kLineBlue));
+        QVERIFY(linesAre(c, board::kLineBlue));
         QVERIFY(!run.clock.isRunning(c.tmrStrike));
     }
 
@@ -236,7 +236,7 @@ private Q_SLOTS:
         QCOMPARE(run.strikes(), QStringLiteral("ABCDEFGH"));
         QCOMPARE(run.m.Turno, std::int16_t(2));  // the turn passes before the death
         QVERIFY(!run.clock.isRunning(c.tmrStrike));
-        QVERIFY(linesAre(c, frmRopewell::kStrikeRed));
+        QVERIFY(linesAre(c, board::kStrikeRed));
 
         // A ninth miss in the same moment, before the figure's tick: nothing written, the turn passes.
         run.type(c.txtLetter, QStringLiteral("I"));
@@ -352,8 +352,8 @@ private Q_SLOTS:
         QVERIFY(!fresh.prt1.visible() && fresh.prt8.visible() && !fresh.lblRe.visible());
         QCOMPARE(fresh.prt1.top(), 1680);
         QCOMPARE(fresh.lblStrike(1).caption(), QString());
-        QCOMPARE(fresh.lblStrike(1).backColor(), frmRopewell::kBoxBlue);
-        QCOMPARE(fresh.shpTurn.backColor(), frmRopewell::kButtonBlue);
+        QCOMPARE(fresh.lblStrike(1).backColor(), board::kBoxBlue);
+        QCOMPARE(fresh.shpTurn.backColor(), board::kButtonBlue);
         QCOMPARE(fresh.lblGame.caption(), QStringLiteral("NUEVO JUEGO >>>"));
     }
 
@@ -487,9 +487,9 @@ private Q_SLOTS:
         run.guess(QStringLiteral("A"));
         run.guess(QStringLiteral("B"));  // 100 ms later
         run.tick(299);
-        QVERIFY(linesAre(run.c(), frmRopewell::kStrikeRed));
+        QVERIFY(linesAre(run.c(), board::kStrikeRed));
         run.tick(1);
-        QVERIFY(linesAre(run.c(), frmRopewell::kLineBlue));
+        QVERIFY(linesAre(run.c(), board::kLineBlue));
     }
 };
 
