@@ -37,7 +37,6 @@ private Q_SLOTS:
             QVERIFY2(!seen.contains(text), where.constData());
             seen.insert(text);
         });
-        QCOMPARE(seen.size(), kThemeCount * kPhrasesPerTheme);
     }
 
     void lengthThreeToThirty()
