@@ -2,14 +2,17 @@
 
 #include "forms/application.h"
 #include "game/frmRopewell.h"
+#include "phrase/frmWTime.h"
 #include "phrase/frmWord.h"
 
 Session::Session(forms::Application& app)
     : board_(std::make_unique<::frmRopewell>(app, module1, windows)),
-      word_(std::make_unique<::frmWord>(app, module1, windows))
+      word_(std::make_unique<::frmWord>(app, module1, windows)),
+      answer_(std::make_unique<::frmWTime>(app, module1, windows))
 {
     windows.frmRopewell = board_.get();
     windows.frmWord = word_.get();
+    windows.frmWTime = answer_.get();
 }
 
 Session::~Session() = default;

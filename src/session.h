@@ -11,6 +11,7 @@ class Application;
 
 class frmRopewell;
 class frmWord;
+class frmWTime;
 
 // Every window of the run and the one game state they share.
 class Session {
@@ -28,8 +29,10 @@ public:
 
     ::frmRopewell& board() { return *board_; }
     ::frmWord& word() { return *word_; }
+    ::frmWTime& answer() { return *answer_; }
 
 private:
     std::unique_ptr<::frmRopewell> board_;
     std::unique_ptr<::frmWord> word_;
+    std::unique_ptr<::frmWTime> answer_;
 };

@@ -9,4 +9,5 @@ class Form;
 struct Windows {
     forms::Form* frmRopewell = nullptr;
     forms::Form* frmWord = nullptr;
+    forms::Form* frmWTime = nullptr;
 };
