@@ -43,6 +43,8 @@ void frmRopewell::wireHandlers()
     c->tmrStrike.onTimer = [this] { tmrStrike_Timer(); };
     c->tmrPlay.onTimer = [this] { tmrPlay_Timer(); };
     c->tmrRopewell.onTimer = [this] { tmrRopewell_Timer(); };
+    c->cmdMore.onClick = [this] { cmdMore_Click(); };
+    c->cmdMore2.onClick = [this] { cmdMore2_Click(); };
 }
 
 void frmRopewell::Form_Load()

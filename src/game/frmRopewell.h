@@ -58,6 +58,11 @@ private:
     void cmdWin_Click();
     void tmrPlay_Timer();
 
+    // frmRopewell_verdict.cpp: the whole answer, its launchers and its verdict.
+    void cmdMore_Click();
+    void cmdMore2_Click();
+    void judgeWholeAnswer();
+
     // frmRopewell_end.cpp: the figure, the victory and the death.
     enum class Scheme { Victory, Death };
     static forms::Color schemeColor(forms::Color designed, Scheme scheme);
