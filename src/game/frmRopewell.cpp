@@ -43,6 +43,10 @@ void frmRopewell::wireHandlers()
     c->tmrStrike.onTimer = [this] { tmrStrike_Timer(); };
     c->tmrPlay.onTimer = [this] { tmrPlay_Timer(); };
     c->tmrRopewell.onTimer = [this] { tmrRopewell_Timer(); };
+    c->tmrPasos.onTimer = [this] { tmrPasos_Timer(); };
+    c->mnuMenuLessons.onClick = [this] { mnuMenuLessons_Click(); };
+    c->tmrSusp.onTimer = [this] { tmrSusp_Timer(); };
+    c->mnuMenuTime.onClick = [this] { mnuMenuTime_Click(); };
 }
 
 void frmRopewell::Form_Load()

@@ -58,6 +58,14 @@ private:
     void cmdWin_Click();
     void tmrPlay_Timer();
 
+    // frmRopewell_hints.cpp: the step hints.
+    void tmrPasos_Timer();
+    void mnuMenuLessons_Click();
+
+    // frmRopewell_caption.cpp: the status caption's animation.
+    void tmrSusp_Timer();
+    void mnuMenuTime_Click();
+
     // frmRopewell_end.cpp: the figure, the victory and the death.
     enum class Scheme { Victory, Death };
     static forms::Color schemeColor(forms::Color designed, Scheme scheme);
