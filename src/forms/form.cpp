@@ -1,6 +1,10 @@
 #include "forms/form.h"
 
 #include "forms/application.h"
+#include "forms/clock.h"
+#include "forms/form_view.h"
+#include "forms/message_boxes.h"
+#include "forms/view_factory.h"
 
 #include <algorithm>
 
