@@ -160,9 +160,14 @@ std::vector<Control*> Form::tabOrder() const
     return order;
 }
 
-MsgAnswer Form::msgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title)
+std::optional<MsgAnswer> Form::msgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title)
 {
-    return app_.messageBoxes().show({this, prompt, buttons, icon, title});
+    const int load = generation_;
+    const bool wasLoaded = state_ != State::Unloaded;
+    const MsgAnswer answer = app_.messageBoxes().show({this, prompt, buttons, icon, title});
+    if (generation_ != load || (wasLoaded && state_ == State::Unloaded))
+        return std::nullopt;
+    return answer;
 }
 
 void Form::registerControl(Control* control)

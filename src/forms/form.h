@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -101,8 +102,10 @@ public:
     std::vector<Control*> tabOrder() const;
     Control* focused() const { return focused_; }
 
-    // A message box over this window; it waits for the answer.
-    MsgAnswer msgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title);
+    // A message box over this window; it waits for the answer while timers run. Nothing when the
+    // window's load ended or changed meanwhile: the caller's controls are gone, so it returns at once.
+    [[nodiscard]] std::optional<MsgAnswer> msgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon,
+                                                  const QString& title);
 
     FormView* view() const { return view_; }
 

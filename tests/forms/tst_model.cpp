@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using namespace forms;
 
 namespace {
@@ -259,6 +261,54 @@ private Q_SLOTS:
         run.probe.show();
         QCOMPARE(run.probe.loads, 2);
         QCOMPARE(run.probe.controls().box.text(), QString());
+    }
+
+    void aMessageBoxHandsBackNoStaleControls_data()
+    {
+        QTest::addColumn<bool>("unload");
+        QTest::addColumn<bool>("reload");
+        QTest::newRow("window stays") << false << false;
+        QTest::newRow("unloaded while it waits") << true << false;
+        QTest::newRow("unloaded and loaded again while it waits") << true << true;
+    }
+    void aMessageBoxHandsBackNoStaleControls()
+    {
+        QFETCH(bool, unload);
+        QFETCH(bool, reload);
+        Run run;
+        run.second.show();  // keeps the run alive
+        run.probe.show();
+        // A tick while the box waits closes the window, and perhaps opens it anew.
+        run.probe.onFast = [&] {
+            if (!unload)
+                return;
+            run.probe.unload();
+            if (reload)
+                run.probe.show();
+        };
+        run.boxes.expect({QStringLiteral("¿Seguro?"), QStringLiteral("probe"), MsgButtons::YesNo, MsgIcon::Question,
+                          MsgAnswer::Yes, [&] { run.clock.advance(10); }});
+        std::optional<MsgAnswer> answer;
+        bool touchedAfterBox = false;
+        run.probe.onOk = [&] {
+            TextBox& box = run.probe.controls().box;
+            answer = run.probe.msgBox(QStringLiteral("¿Seguro?"), MsgButtons::YesNo, MsgIcon::Question,
+                                      QStringLiteral("probe"));
+            if (!answer)
+                return;
+            touchedAfterBox = true;
+            box.setText(QStringLiteral("SI"));
+        };
+        QVERIFY(run.app.click(run.probe.controls().ok));
+        QVERIFY(run.boxes.scriptDone());
+        QCOMPARE(answer.has_value(), !unload);
+        QCOMPARE(touchedAfterBox, !unload);
+        if (answer)
+            QCOMPARE(*answer, MsgAnswer::Yes);
+        QCOMPARE(run.probe.loaded(), !unload || reload);
+        QCOMPARE(run.probe.loads, reload ? 2 : 1);
+        if (run.probe.loaded())
+            QCOMPARE(run.probe.controls().box.text(), unload ? QString() : QStringLiteral("SI"));
     }
 
     void keyPressInsideAHandlerThatUnloadsTheWindow()
