@@ -305,7 +305,9 @@ protected:
     void enabledChanged() override;
 
 private:
+    friend class Form;
     int interval_ = 0;
+    bool inClock_ = false;  // what the window last told the clock
 };
 
 // A menu of the window's menu bar (no parent) or an entry of one. The window owns the check mark.

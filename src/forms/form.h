@@ -118,8 +118,12 @@ protected:
 
 private:
     friend class Control;
+    friend class Timer;
     friend class Application;
     enum class State { Unloaded, Loading, Loaded };
+    // How a timer is put in step with the clock: as it is armed now, started anew when armed, or
+    // taken out for good.
+    enum class Arming { Follow, Restart, Remove };
 
     void load();
     void registerControl(Control* control);
@@ -127,7 +131,9 @@ private:
     void focusControl(Control* control);
     void keepFocusValid();
     void formChanged();
-    void stopTimers();
+    // The one place where timers meet the clock.
+    void armTimer(Timer& timer, Arming how);
+    void armTimers();
 
     Application& app_;
     QString name_;
