@@ -71,6 +71,15 @@ public:
     void setCaption(const QString& v);
     assets::PictureId icon() const { return icon_; }
     void setIcon(assets::PictureId v);
+    Color backColor() const { return backColor_; }
+    void setBackColor(Color v);
+    Color foreColor() const { return foreColor_; }
+    void setForeColor(Color v) { foreColor_ = v; }
+    assets::PictureId picture() const { return picture_; }  // drawn at its size from the top left
+    void setPicture(assets::PictureId v);
+
+    // These count only before the first show, which builds the window from them: they belong in
+    // designForm(), and a later change never reaches the screen (nor does a control's tab index).
     BorderStyle borderStyle() const { return borderStyle_; }
     void setBorderStyle(BorderStyle v) { borderStyle_ = v; }
     bool controlBox() const { return controlBox_; }  // the system menu and the close box
@@ -88,12 +97,6 @@ public:
     int startLeft() const { return startLeft_; }  // twips on the screen, for a manual position
     int startTop() const { return startTop_; }
     void setStartUpPosition(StartUpPosition v, int left = 0, int top = 0);
-    Color backColor() const { return backColor_; }
-    void setBackColor(Color v);
-    Color foreColor() const { return foreColor_; }
-    void setForeColor(Color v) { foreColor_ = v; }
-    assets::PictureId picture() const { return picture_; }  // drawn at its size from the top left
-    void setPicture(assets::PictureId v);
 
     // The controls of this load, back to front; the menus of its menu bar.
     const std::vector<Control*>& controlList() const { return controls_; }
