@@ -82,6 +82,7 @@ private Q_SLOTS:
         QVERIFY(c.cmdOk.enabled());  // until the next permit tick
         // A second click, or a second Enter, on the emptied box does nothing: no turn, no strike, no letter.
         run.click(c.cmdOk);
+        QCOMPARE(run.m.Turno, std::int16_t(2));
         QVERIFY(run.app.keyPress(c.txtLetter, kKeyEnter));
         QCOMPARE(run.board.txtAlfa, QStringLiteral("O"));
         QCOMPARE(run.m.Turno, std::int16_t(2));
@@ -266,7 +267,8 @@ private Q_SLOTS:
         auto& c = run.c();
         for (int k = 1; k <= 7; ++k) {
             run.guess(kMisses.mid(k - 1, 1));
-            QVERIFY2(linesAre(c, frmRopewell::kStrikeRed) && run.clock.isRunning(c.tmrStrike), qPrintable(QString::number(k)));
+            QVERIFY2(linesAre(c, frmRopewell::kStrikeRed) && run.clock.isRunning(c.tmrStrike),
+                     qPrintable(QString::number(k)));
             run.tick(400);
             QVERIFY2(linesAre(c, frmRopewell::kLineBlue) && !run.clock.isRunning(c.tmrStrike),
                      qPrintable(QString::number(k)));
