@@ -94,12 +94,10 @@ void frmWTime::cmdOk_Click()
     examineEntry(c->txtWord.text());
 
     if (Texto_Valido == kTrue) {
-        const int load = generation();
-        const MsgAnswer answer =
-            msgBox(confirmationPrompt(), MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("AVISO"));
-        if (!loaded() || generation() != load)
+        const auto answer = msgBox(confirmationPrompt(), MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("AVISO"));
+        if (!answer)
             return;  // the window was closed while the box waited
-        if (answer != MsgAnswer::Yes)
+        if (*answer != MsgAnswer::Yes)
             return;
         module1.Respuesta_Completa = c->txtWord.text();
         module1.Respuesta_Pendiente = kTrue;
@@ -108,7 +106,8 @@ void frmWTime::cmdOk_Click()
         windows.frmRopewell->setEnabled(true);
         windows.frmRopewell->show();
     } else {
-        msgBox(refusalPrompt(), MsgButtons::Ok, MsgIcon::Exclamation, refusalTitle());
+        if (!msgBox(refusalPrompt(), MsgButtons::Ok, MsgIcon::Exclamation, refusalTitle()))
+            return;  // the window was closed while the box waited
     }
 }
 

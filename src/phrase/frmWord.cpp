@@ -199,7 +199,8 @@ void frmWord::cmdOk_Click()
         windows.frmRopewell->setEnabled(true);
         windows.frmRopewell->show();
     } else {
-        msgBox(refusalPrompt(), MsgButtons::Ok, MsgIcon::Exclamation, refusalTitle());
+        if (!msgBox(refusalPrompt(), MsgButtons::Ok, MsgIcon::Exclamation, refusalTitle()))
+            return;  // the window was closed while the box waited
     }
 }
 

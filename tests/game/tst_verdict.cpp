@@ -259,11 +259,7 @@ private Q_SLOTS:
         run.startGame(QStringLiteral("OSO"));
         run.tick(100);
         run.confirmAnswer(QStringLiteral("OSO"));
-        {
-            Application::Dispatch newGame(run.app);  // one handler, as "Nuevo Juego" will be
-            run.board.unload();
-            run.board.show();
-        }
+        QVERIFY(run.app.shortcut(run.board, Shortcut::F2));  // "Nuevo Juego"
         auto& c = run.c();
         run.click(c.cmdGame);
         auto& word = run.session.word();

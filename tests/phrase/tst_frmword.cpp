@@ -4,8 +4,6 @@
 #include <QStringList>
 #include <QTest>
 
-#include <memory>
-
 using namespace forms;
 
 class tst_frmword : public QObject {
@@ -362,7 +360,6 @@ private Q_SLOTS:
         run.open();
         auto& c = run.c();
         const QString full = QStringLiteral("ABCDEFGHIJKLMN OPQRSTUVWXYZ 0123456789ÑÑÑÑ");
-        QCOMPARE(full.size(), 42);
         run.type(c.txtWord, full);
         run.type(c.txtWord, QStringLiteral("Z"));
         QCOMPARE(c.txtWord.text(), full);
@@ -412,8 +409,13 @@ private Q_SLOTS:
         QVERIFY(!run.word.loaded());
         QVERIFY(run.board.enabled() && run.board.shown());
         QVERIFY(!run.app.ended());
-        run.tick(100);  // the window's timer died with it
+        // The window's timer died with it: a tick would count the box again into these fields.
+        run.word.Caracteres_Escritos = -1;
+        run.word.Primer_Caracter = QStringLiteral("?");
+        run.tick(100);
         QVERIFY(!run.word.loaded());
+        QCOMPARE(run.word.Caracteres_Escritos, std::int16_t(-1));
+        QCOMPARE(run.word.Primer_Caracter, QStringLiteral("?"));
     }
 
     // Only pasting can bring such text into the box; "OK" or Enter refuses it and nothing changes.
