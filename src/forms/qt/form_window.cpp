@@ -2,6 +2,7 @@
 
 #include "assets/pictures.h"
 #include "forms/qt/painting.h"
+#include "forms/qt/password_style.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,13 +21,11 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
-#include <QStyleFactory>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -38,25 +37,6 @@
 namespace forms::qt {
 
 namespace {
-
-const char* const kPasswordCharProperty = "ropewellPasswordChar";
-
-// Shows each masked character as the text box's own password character.
-class PasswordStyle : public QProxyStyle {
-public:
-    PasswordStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (widget && (hint == SH_LineEdit_PasswordCharacter || hint == SH_LineEdit_PasswordMaskDelay)) {
-            const QVariant character = widget->property(kPasswordCharProperty);
-            if (character.isValid())
-                return hint == SH_LineEdit_PasswordCharacter ? int(character.value<QChar>().unicode()) : 0;
-        }
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 // A text widget whose typing goes through the model's key handling; everything else it edits itself.
 template <class Base>
@@ -567,17 +547,7 @@ void FormWindow::syncTextBox(Item& item)
         const int limit = box.maxLength() > 0 ? std::max(box.maxLength(), int(box.text().size())) : 32767;
         if (edit->maxLength() != limit)
             edit->setMaxLength(limit);
-        const QChar mask = box.passwordChar();
-        if (mask.isNull()) {
-            if (edit->echoMode() != QLineEdit::Normal)
-                edit->setEchoMode(QLineEdit::Normal);
-        } else if (edit->echoMode() != QLineEdit::Password || edit->property(kPasswordCharProperty) != QVariant(mask)) {
-            edit->setProperty(kPasswordCharProperty, QVariant(mask));
-            if (edit->style() != passwordStyle())
-                edit->setStyle(passwordStyle());
-            edit->setEchoMode(QLineEdit::Normal);  // the widget reads the character when the mode is set
-            edit->setEchoMode(QLineEdit::Password);
-        }
+        passwordStyle().apply(*edit, box.passwordChar());
         if (edit->text() != box.text())
             edit->setText(box.text());
         if (box.selLength() > 0) {
@@ -1089,11 +1059,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-QStyle* FormWindow::passwordStyle()
+PasswordStyle& FormWindow::passwordStyle()
 {
     if (!passwordStyle_)
         passwordStyle_ = std::make_unique<PasswordStyle>();
-    return passwordStyle_.get();
+    return *passwordStyle_;
 }
 
 }  // namespace forms::qt

@@ -16,9 +16,10 @@ class QMenu;
 class QMenuBar;
 class QAction;
 class QShortcut;
-class QStyle;
 
 namespace forms::qt {
+
+class PasswordStyle;
 
 // The Qt window of one load of a form. Labels, shapes, lines and images are drawn by the canvas; the
 // other controls are widgets on the canvas. Every user action goes to the Application, which decides;
@@ -91,7 +92,7 @@ private:
     void watch(QObject* object);
     bool dropsInput(QObject* watched, QEvent* event) const;
     void pushSelection(TextBox& box);
-    QStyle* passwordStyle();
+    PasswordStyle& passwordStyle();
 
     Form& form_;
     QWidget* canvas_ = nullptr;
@@ -100,7 +101,7 @@ private:
     QHash<const QObject*, Control*> controlOfWidget_;
     std::map<const MenuEntry*, QAction*> actions_;
     std::map<Shortcut, QShortcut*> shortcuts_;
-    std::unique_ptr<QStyle> passwordStyle_;
+    std::unique_ptr<PasswordStyle> passwordStyle_;
     Color backColor_ = kButtonFace;  // what the canvas shows of the form's own properties
     assets::PictureId picture_ = assets::PictureId::None;
     assets::PictureId icon_ = assets::PictureId::None;
