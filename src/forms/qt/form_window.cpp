@@ -1,6 +1,7 @@
 #include "forms/qt/form_window.h"
 
 #include "assets/pictures.h"
+#include "forms/qt/graphical_button.h"
 #include "forms/qt/painting.h"
 #include "forms/qt/password_style.h"
 
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <qdrawutil.h>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -73,55 +73,6 @@ protected:
 private:
     FormWindow& window_;
     TextBox& box_;
-};
-
-// A graphical button shows its own colour, flat, within the classic raised edge, pressed in while it is
-// down or selected. (The style's buttons would tint and shade the colour.)
-class GraphicalButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const bool sunken = isDown() || isChecked();
-        QPalette edge = palette();
-        edge.setColor(QPalette::Light, Qt::white);
-        edge.setColor(QPalette::Button, QColor(0xE3, 0xE3, 0xE3));
-        edge.setColor(QPalette::Dark, QColor(0xA0, 0xA0, 0xA0));
-        edge.setColor(QPalette::Shadow, QColor(0x69, 0x69, 0x69));
-        const QBrush fill = palette().brush(QPalette::Active, QPalette::Button);
-        qDrawWinButton(&p, rect(), edge, sunken, &fill);
-
-        QRect content = rect().adjusted(3, 3, -3, -3);
-        if (sunken)
-            content.translate(1, 1);
-        if (!icon().isNull()) {
-            QRect place(QPoint(0, 0), iconSize());
-            place.moveCenter(content.center());
-            if (!text().isEmpty()) {
-                place.moveTop(content.top());  // the picture above the caption
-                content.setTop(place.bottom() + 1);
-            }
-            p.drawPixmap(place, icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled));
-        }
-        if (!text().isEmpty()) {
-            const int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
-            p.setFont(font());
-            if (!isEnabled()) {
-                p.setPen(Qt::white);  // disabled text is engraved
-                p.drawText(content.translated(1, 1), flags, text());
-            }
-            p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-            p.drawText(content, flags, text());
-        }
-        if (hasFocus()) {
-            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(rect().adjusted(3, 3, -4, -4));
-        }
-    }
 };
 
 class Canvas : public QWidget {
