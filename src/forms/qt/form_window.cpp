@@ -4,6 +4,7 @@
 #include "forms/qt/graphical_button.h"
 #include "forms/qt/painting.h"
 #include "forms/qt/password_style.h"
+#include "forms/qt/text_editor.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -37,43 +37,6 @@
 namespace forms::qt {
 
 namespace {
-
-// A text widget whose typing goes through the model's key handling; everything else it edits itself.
-template <class Base>
-class TextEditor : public Base {
-public:
-    TextEditor(FormWindow& window, TextBox& box, QWidget* parent) : Base(parent), window_(window), box_(box) {}
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (!window_.keyTyped(box_, event))
-            Base::keyPressEvent(event);
-    }
-
-    // Dead keys and compose sequences arrive as committed text: typed, one character at a time.
-    void inputMethodEvent(QInputMethodEvent* event) override
-    {
-        const QString commit = event->commitString();
-        if (commit.isEmpty()) {
-            Base::inputMethodEvent(event);
-            return;
-        }
-        window_.typed(box_, commit);
-        QInputMethodEvent preedit(event->preeditString(), event->attributes());
-        Base::inputMethodEvent(&preedit);
-    }
-
-    void mouseDoubleClickEvent(QMouseEvent* event) override
-    {
-        Base::mouseDoubleClickEvent(event);
-        window_.doubleClicked(box_);
-    }
-
-private:
-    FormWindow& window_;
-    TextBox& box_;
-};
 
 class Canvas : public QWidget {
 public:
@@ -186,12 +149,6 @@ bool isInside(const Control& control, const Control& frame)
         if (c == &frame)
             return true;
     return false;
-}
-
-bool isTypedText(const QString& text)
-{
-    return !text.isEmpty()
-           && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isPrint() || ch.isSurrogate(); });
 }
 
 // Multi-line text keeps the designs' CR LF line ends; the widget has its own.
@@ -597,10 +554,7 @@ void FormWindow::buildMenus()
             QMenu* menu = menuBar_->addMenu(top->caption());
             action = menu->menuAction();
             // A menu's own Click runs as it opens.
-            connect(menu, &QMenu::aboutToShow, this, [this, top] {
-                if (!released_ && top->onClick)
-                    menuChosen(*top);
-            });
+            connect(menu, &QMenu::aboutToShow, this, [this, top] { menuOpened(*top); });
             for (MenuEntry* entry : top->entries())
                 addMenuEntry(menu, *entry);
         }
@@ -816,25 +770,10 @@ bool FormWindow::keyTyped(TextBox& box, QKeyEvent* event)
 {
     if (released_)
         return true;
-    QString typedText;
-    switch (event->key()) {
-    case Qt::Key_Backspace: typedText = QChar(char16_t(kKeyBackspace)); break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: typedText = QChar(char16_t(kKeyEnter)); break;
-    case Qt::Key_Escape: typedText = QChar(char16_t(kKeyEscape)); break;
-    default: {
-        // Control combinations are the widget's own (copy, paste, undo); anything else that types a
-        // character is typing, which the model filters.
-        const auto modifiers = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
-            return false;
-        if (!isTypedText(event->text()))
-            return false;
-        typedText = event->text();
-        break;
-    }
-    }
-    typed(box, typedText);
+    const QString characters = typedCharacters(*event);
+    if (characters.isEmpty())
+        return false;
+    typed(box, characters);
     return true;
 }
 
@@ -858,37 +797,20 @@ void FormWindow::pushSelection(TextBox& box)
     const Item* item = itemOf(box);
     if (!item || !item->widget)
         return;
-    int start = 0;
-    int length = 0;
-    if (const auto* edit = qobject_cast<const QLineEdit*>(item->widget)) {
-        start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-        length = edit->hasSelectedText() ? edit->selectionLength() : 0;
-    } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(item->widget)) {
-        const QTextCursor cursor = plain->textCursor();
-        start = cursor.selectionStart();
-        length = cursor.selectionEnd() - cursor.selectionStart();
-    }
-    box.setSelection(start, length);
+    const TextSelection selection = selectionIn(*item->widget);
+    box.setSelection(selection.start, selection.length);
 }
 
 void FormWindow::edited(TextBox& box)
 {
     if (released_ || applying_)
         return;
-    Item* item = itemOf(box);
+    const Item* item = itemOf(box);
     if (!item || !item->widget)
         return;
-    QString text;
-    int caret = 0;
-    if (const auto* edit = qobject_cast<const QLineEdit*>(item->widget)) {
-        text = edit->text();
-        caret = edit->cursorPosition();
-    } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(item->widget)) {
-        text = plain->toPlainText();
-        caret = plain->textCursor().position();
-    }
+    const EditedText edit = editedTextIn(*item->widget);
     InputScope scope(*this);
-    app().editText(box, text, caret);
+    app().editText(box, edit.text, edit.caret);
     showModelAgain(box);
 }
 
@@ -899,6 +821,12 @@ void FormWindow::doubleClicked(TextBox& box)
     InputScope scope(*this);
     app().dblClick(box);
     showModelAgain(box);
+}
+
+void FormWindow::menuOpened(MenuEntry& menu)
+{
+    if (!released_ && menu.onClick)
+        menuChosen(menu);
 }
 
 void FormWindow::menuChosen(MenuEntry& entry)

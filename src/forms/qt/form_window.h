@@ -2,6 +2,7 @@
 
 #include "assets/picture_ids.h"
 #include "forms/application.h"
+#include "forms/qt/user_actions.h"
 
 #include <QHash>
 #include <QRegion>
@@ -25,7 +26,7 @@ class PasswordStyle;
 // other controls are widgets on the canvas. Every user action goes to the Application, which decides;
 // the widgets then show what the model holds. The window is released at the unload and deleted later,
 // never while one of its own events is being handled.
-class FormWindow : public QWidget, public FormView {
+class FormWindow : public QWidget, public FormView, public UserActions {
 public:
     explicit FormWindow(Form& form);
     ~FormWindow() override;
@@ -43,11 +44,14 @@ public:
     // From the canvas and the text widgets.
     void paintCanvas(QPainter& painter, const QRegion& area);
     Control* clickTargetAt(const QPoint& point) const;
-    void clicked(Control& control);
-    bool keyTyped(TextBox& box, QKeyEvent* event);  // false: the key is the widget's own
-    void typed(TextBox& box, const QString& characters);
-    void edited(TextBox& box);
-    void doubleClicked(TextBox& box);
+    void clicked(Control& control) override;
+    bool keyTyped(TextBox& box, QKeyEvent* event) override;
+    void typed(TextBox& box, const QString& characters) override;
+    void edited(TextBox& box) override;
+    void doubleClicked(TextBox& box) override;
+    void menuOpened(MenuEntry& menu) override;
+    void menuChosen(MenuEntry& entry) override;
+    void shortcutPressed(Shortcut key) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -82,8 +86,6 @@ private:
     void addMenuEntry(QMenu* menu, MenuEntry& entry);
     void syncAction(MenuEntry& entry);
     void syncShortcuts();
-    void menuChosen(MenuEntry& entry);
-    void shortcutPressed(Shortcut key);
     void userFocused(QObject* watched);
     void syncFocus();
     void applyWindowProperties();
