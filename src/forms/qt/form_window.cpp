@@ -1,6 +1,7 @@
 #include "forms/qt/form_window.h"
 
 #include "assets/pictures.h"
+#include "forms/qt/canvas.h"
 #include "forms/qt/graphical_button.h"
 #include "forms/qt/painting.h"
 #include "forms/qt/password_style.h"
@@ -37,46 +38,6 @@
 namespace forms::qt {
 
 namespace {
-
-class Canvas : public QWidget {
-public:
-    Canvas(FormWindow& window, QSize clientSize) : QWidget(&window), window_(window), clientSize_(clientSize)
-    {
-        setObjectName(QStringLiteral("canvas"));
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setFocusPolicy(Qt::NoFocus);
-    }
-    QSize sizeHint() const override { return clientSize_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        if (window_.released())
-            return;
-        QPainter painter(this);
-        window_.paintCanvas(painter, event->region());
-    }
-
-    // A click is a press and a release over the same label or image.
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton)
-            pressed_ = window_.clickTargetAt(event->position().toPoint());
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() != Qt::LeftButton)
-            return;
-        Control* target = std::exchange(pressed_, nullptr);
-        if (target && target == window_.clickTargetAt(event->position().toPoint()))
-            window_.clicked(*target);
-    }
-
-private:
-    FormWindow& window_;
-    QSize clientSize_;
-    Control* pressed_ = nullptr;
-};
 
 Qt::WindowFlags windowFlagsFor(const Form& form)
 {
@@ -205,14 +166,13 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, windowFlagsFor(form)), for
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const QSize client(toPixels(form.clientWidth()), toPixels(form.clientHeight()));
-    canvas_ = new Canvas(*this, client);
+    canvas_ = new Canvas(form, *this, this);
     layout->addWidget(canvas_);
     if (form.borderStyle() == BorderStyle::Sizable) {
         canvas_->setMinimumSize(0, 0);
         canvas_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     } else {
-        canvas_->setFixedSize(client);
+        canvas_->setFixedSize(canvas_->sizeHint());
         layout->setSizeConstraint(QLayout::SetFixedSize);
     }
 
@@ -271,6 +231,8 @@ const FormWindow::Item* FormWindow::itemOf(const Control& control) const
     return const_cast<FormWindow*>(this)->itemOf(control);
 }
 
+QWidget* FormWindow::canvas() const { return canvas_; }
+
 QWidget* FormWindow::widgetOf(const Control& control) const
 {
     if (released_)
@@ -292,13 +254,11 @@ void FormWindow::controlChanged(Control& control)
 void FormWindow::refresh(Item& item)
 {
     Control& control = *item.control;
+    if (Canvas::draws(control)) {
+        canvas_->controlChanged(control);
+        return;
+    }
     switch (control.kind()) {
-    case Kind::Label:
-    case Kind::Shape:
-    case Kind::Line:
-    case Kind::Image:
-        refreshDrawn(item);
-        break;
     case Kind::Frame:
         for (Item& inner : items_)
             if (inner.control && isInside(*inner.control, control))
@@ -313,34 +273,6 @@ void FormWindow::refresh(Item& item)
     default:
         refreshWidget(item);
         break;
-    }
-}
-
-// Only the rectangle the control covered and the one it covers now are repainted.
-void FormWindow::refreshDrawn(Item& item)
-{
-    const QRect now = paintedRect(*item.control);
-    if (!item.painted.isEmpty())
-        canvas_->update(item.painted);
-    if (!now.isEmpty() && now != item.painted)
-        canvas_->update(now);
-    item.painted = now;
-}
-
-// Many small changes at once (a painter recolouring every letter cell) arrive as one region: only the
-// controls that touch it are drawn.
-void FormWindow::paintCanvas(QPainter& painter, const QRegion& area)
-{
-    painter.fillRect(area.boundingRect(), toQColor(form_.backColor()));
-    if (form_.picture() != assets::PictureId::None)
-        painter.drawImage(QPoint(0, 0), assets::picture(form_.picture()));
-    for (const Item& item : items_) {
-        if (item.painted.isEmpty() || !area.intersects(item.painted))
-            continue;
-        painter.save();
-        painter.setClipRect(item.painted);
-        paintControl(painter, *item.control);
-        painter.restore();
     }
 }
 
@@ -652,11 +584,7 @@ void FormWindow::applyWindowProperties()
         icon_ = form_.icon();
         setWindowIcon(iconFor(icon_));
     }
-    if (backColor_ != form_.backColor() || picture_ != form_.picture()) {
-        backColor_ = form_.backColor();
-        picture_ = form_.picture();
-        canvas_->update();
-    }
+    canvas_->formChanged();
 }
 
 void FormWindow::focusChanged()
@@ -724,6 +652,7 @@ void FormWindow::release()
     if (released_)
         return;
     released_ = true;
+    canvas_->release();
     closePopups();
     hide();
     if (busy_ == 0 && !deleteQueued_) {
@@ -733,20 +662,6 @@ void FormWindow::release()
 }
 
 // --- user to model ---
-
-Control* FormWindow::clickTargetAt(const QPoint& point) const
-{
-    if (released_)
-        return nullptr;
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-        const Control* control = it->control;
-        const bool clickable = (control->kind() == Kind::Label && static_cast<const Label*>(control)->onClick)
-                               || (control->kind() == Kind::Image && static_cast<const Image*>(control)->onClick);
-        if (clickable && it->painted.contains(point))
-            return it->control;
-    }
-    return nullptr;
-}
 
 void FormWindow::clicked(Control& control)
 {

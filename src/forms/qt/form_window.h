@@ -20,13 +20,14 @@ class QShortcut;
 
 namespace forms::qt {
 
+class Canvas;
 class PasswordStyle;
 
 // The Qt window of one load of a form. Labels, shapes, lines and images are drawn by the canvas; the
 // other controls are widgets on the canvas. Every user action goes to the Application, which decides;
 // the widgets then show what the model holds. The window is released at the unload and deleted later,
 // never while one of its own events is being handled.
-class FormWindow : public QWidget, public FormView, public UserActions {
+class FormWindow : public QWidget, public FormView, private UserActions {
 public:
     explicit FormWindow(Form& form);
     ~FormWindow() override;
@@ -38,12 +39,16 @@ public:
     void release() override;
 
     bool released() const { return released_; }
-    QWidget* canvas() const { return canvas_; }
+    QWidget* canvas() const;
     QWidget* widgetOf(const Control& control) const;
 
-    // From the canvas and the text widgets.
-    void paintCanvas(QPainter& painter, const QRegion& area);
-    Control* clickTargetAt(const QPoint& point) const;
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // From the canvas, the widgets and the menus: to the model.
     void clicked(Control& control) override;
     bool keyTyped(TextBox& box, QKeyEvent* event) override;
     void typed(TextBox& box, const QString& characters) override;
@@ -53,18 +58,11 @@ public:
     void menuChosen(MenuEntry& entry) override;
     void shortcutPressed(Shortcut key) override;
 
-protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     enum class WidgetKind { None, LineEdit, PlainText, PushButton, GraphicalButton, ToggleButton, RadioButton, CheckBox };
     struct Item {
         Control* control = nullptr;
         WidgetKind widgetKind = WidgetKind::None;
         QWidget* widget = nullptr;
-        QRect painted;  // drawn kinds: the pixels covered at the last change
         assets::PictureId picture = assets::PictureId::None;  // buttons: the picture shown
     };
     class InputScope;
@@ -74,7 +72,6 @@ private:
     Item* itemOf(const Control& control);
     const Item* itemOf(const Control& control) const;
     void refresh(Item& item);
-    void refreshDrawn(Item& item);
     void refreshWidget(Item& item);
     void showModelAgain(Control& control);
     void createWidget(Item& item);
@@ -97,15 +94,13 @@ private:
     PasswordStyle& passwordStyle();
 
     Form& form_;
-    QWidget* canvas_ = nullptr;
+    Canvas* canvas_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     std::vector<Item> items_;  // by zOrder
     QHash<const QObject*, Control*> controlOfWidget_;
     std::map<const MenuEntry*, QAction*> actions_;
     std::map<Shortcut, QShortcut*> shortcuts_;
     std::unique_ptr<PasswordStyle> passwordStyle_;
-    Color backColor_ = kButtonFace;  // what the canvas shows of the form's own properties
-    assets::PictureId picture_ = assets::PictureId::None;
     assets::PictureId icon_ = assets::PictureId::None;
     bool released_ = false;
     bool deleteQueued_ = false;
