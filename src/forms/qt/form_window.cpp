@@ -3,20 +3,18 @@
 #include "assets/pictures.h"
 #include "forms/qt/canvas.h"
 #include "forms/qt/graphical_button.h"
+#include "forms/qt/menu_binding.h"
 #include "forms/qt/painting.h"
 #include "forms/qt/password_style.h"
 #include "forms/qt/text_editor.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,13 +24,11 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QShortcut>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 namespace forms::qt {
@@ -59,17 +55,6 @@ QIcon iconFor(assets::PictureId id)
 {
     const QImage image = assets::picture(id);
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
-}
-
-Qt::Key keyOf(Shortcut shortcut)
-{
-    switch (shortcut) {
-    case Shortcut::F1: return Qt::Key_F1;
-    case Shortcut::F2: return Qt::Key_F2;
-    case Shortcut::F3: return Qt::Key_F3;
-    case Shortcut::None: break;
-    }
-    return Qt::Key_unknown;
 }
 
 bool isInputEvent(QEvent::Type type)
@@ -166,7 +151,7 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, windowFlagsFor(form)), for
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    canvas_ = new Canvas(form, *this, this);
+    canvas_ = new Canvas(form, userActions(), this);
     layout->addWidget(canvas_);
     if (form.borderStyle() == BorderStyle::Sizable) {
         canvas_->setMinimumSize(0, 0);
@@ -176,7 +161,9 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, windowFlagsFor(form)), for
         layout->setSizeConstraint(QLayout::SetFixedSize);
     }
 
-    buildMenus();
+    menus_ = std::make_unique<MenuBinding>(form, *this, userActions());
+    if (menus_->menuBar())
+        layout->setMenuBar(menus_->menuBar());
     items_.resize(form.controlList().size());
     for (Control* control : form.controlList()) {
         Item& item = items_.at(std::size_t(control->zOrder()));
@@ -187,7 +174,6 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, windowFlagsFor(form)), for
         refresh(item);
     }
     setTabOrder();
-    syncShortcuts();
     applyWindowProperties();
 }
 
@@ -197,8 +183,7 @@ FormWindow::~FormWindow()
     released_ = true;
     delete canvas_;
     canvas_ = nullptr;
-    delete menuBar_;
-    menuBar_ = nullptr;
+    menus_.reset();
 }
 
 FormWindow::WidgetKind FormWindow::widgetKindFor(const Control& control)
@@ -265,8 +250,7 @@ void FormWindow::refresh(Item& item)
                 refresh(inner);
         break;
     case Kind::Menu:
-        syncAction(static_cast<MenuEntry&>(control));
-        syncShortcuts();
+        menus_->entryChanged(static_cast<MenuEntry&>(control));
         break;
     case Kind::Timer:
         break;
@@ -469,94 +453,6 @@ void FormWindow::setTabOrder()
         QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
 }
 
-void FormWindow::buildMenus()
-{
-    const auto menus = form_.menuBar();
-    if (menus.empty())
-        return;
-    menuBar_ = new QMenuBar(this);
-    menuBar_->setNativeMenuBar(false);  // part of the window, as designed
-    layout()->setMenuBar(menuBar_);
-    for (MenuEntry* top : menus) {
-        QAction* action = nullptr;
-        if (top->entries().empty()) {
-            action = menuBar_->addAction(top->caption());
-            connect(action, &QAction::triggered, this, [this, top] { menuChosen(*top); });
-        } else {
-            QMenu* menu = menuBar_->addMenu(top->caption());
-            action = menu->menuAction();
-            // A menu's own Click runs as it opens.
-            connect(menu, &QMenu::aboutToShow, this, [this, top] { menuOpened(*top); });
-            for (MenuEntry* entry : top->entries())
-                addMenuEntry(menu, *entry);
-        }
-        actions_[top] = action;
-        syncAction(*top);
-    }
-}
-
-void FormWindow::addMenuEntry(QMenu* menu, MenuEntry& entry)
-{
-    QAction* action = nullptr;
-    if (entry.entries().empty()) {
-        action = menu->addAction(entry.caption());
-        connect(action, &QAction::triggered, this, [this, &entry] { menuChosen(entry); });
-    } else {
-        QMenu* submenu = menu->addMenu(entry.caption());
-        action = submenu->menuAction();
-        for (MenuEntry* inner : entry.entries())
-            addMenuEntry(submenu, *inner);
-    }
-    actions_[&entry] = action;
-    syncAction(entry);
-}
-
-// The model owns the check mark: a checkable QAction flips its own before its slot runs.
-void FormWindow::syncAction(MenuEntry& entry)
-{
-    const auto it = actions_.find(&entry);
-    if (it == actions_.end())
-        return;
-    QAction* action = it->second;
-    action->setSeparator(entry.caption() == QStringLiteral("-"));
-    QString text = entry.caption();
-    if (entry.parentMenu() && entry.shortcut() != Shortcut::None)
-        text += QStringLiteral("\t") + QKeySequence(keyOf(entry.shortcut())).toString(QKeySequence::NativeText);
-    if (action->text() != text)
-        action->setText(text);
-    action->setVisible(entry.visible());
-    action->setEnabled(entry.enabled());
-    if (entry.parentMenu() && entry.entries().empty()) {
-        action->setCheckable(entry.checked());
-        action->setChecked(entry.checked());
-    }
-}
-
-// The shortcut keys are the window's own and go to the model, which finds the entry and may refuse.
-void FormWindow::syncShortcuts()
-{
-    std::set<Shortcut> keys;
-    for (Control* control : form_.controlList())
-        if (control->kind() == Kind::Menu && static_cast<MenuEntry*>(control)->shortcut() != Shortcut::None)
-            keys.insert(static_cast<MenuEntry*>(control)->shortcut());
-    for (auto it = shortcuts_.begin(); it != shortcuts_.end();) {
-        if (keys.count(it->first) == 0) {
-            it->second->deleteLater();
-            it = shortcuts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (Shortcut key : keys) {
-        if (shortcuts_.count(key) != 0)
-            continue;
-        auto* shortcut = new QShortcut(QKeySequence(keyOf(key)), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, key] { shortcutPressed(key); });
-        shortcuts_[key] = shortcut;
-    }
-}
-
 void FormWindow::formChanged()
 {
     if (released_)
@@ -611,10 +507,10 @@ void FormWindow::placeOnScreen()
 {
     const QSize client(toPixels(form_.clientWidth()), toPixels(form_.clientHeight()));
     int menuHeight = 0;
-    if (menuBar_) {
-        menuHeight = menuBar_->heightForWidth(client.width());
+    if (const QMenuBar* menuBar = menus_->menuBar()) {
+        menuHeight = menuBar->heightForWidth(client.width());
         if (menuHeight < 0)
-            menuHeight = menuBar_->sizeHint().height();
+            menuHeight = menuBar->sizeHint().height();
     }
     const QSize size(client.width(), client.height() + menuHeight);
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -751,7 +647,7 @@ void FormWindow::menuChosen(MenuEntry& entry)
     InputScope scope(*this);
     app().menu(entry);
     if (!released_)
-        syncAction(entry);
+        menus_->showEntry(entry);
 }
 
 void FormWindow::shortcutPressed(Shortcut key)

@@ -8,19 +8,15 @@
 #include <QRegion>
 #include <QWidget>
 
-#include <map>
 #include <memory>
 #include <vector>
 
 class QKeyEvent;
-class QMenu;
-class QMenuBar;
-class QAction;
-class QShortcut;
 
 namespace forms::qt {
 
 class Canvas;
+class MenuBinding;
 class PasswordStyle;
 
 // The Qt window of one load of a form. Labels, shapes, lines and images are drawn by the canvas; the
@@ -68,6 +64,7 @@ private:
     class InputScope;
 
     Application& app() const { return form_.app(); }
+    UserActions& userActions() { return *this; }
     static WidgetKind widgetKindFor(const Control& control);
     Item* itemOf(const Control& control);
     const Item* itemOf(const Control& control) const;
@@ -79,10 +76,6 @@ private:
     void syncTextBox(Item& item);
     void syncButton(Item& item);
     void setTabOrder();
-    void buildMenus();
-    void addMenuEntry(QMenu* menu, MenuEntry& entry);
-    void syncAction(MenuEntry& entry);
-    void syncShortcuts();
     void userFocused(QObject* watched);
     void syncFocus();
     void applyWindowProperties();
@@ -95,11 +88,9 @@ private:
 
     Form& form_;
     Canvas* canvas_ = nullptr;
-    QMenuBar* menuBar_ = nullptr;
+    std::unique_ptr<MenuBinding> menus_;
     std::vector<Item> items_;  // by zOrder
     QHash<const QObject*, Control*> controlOfWidget_;
-    std::map<const MenuEntry*, QAction*> actions_;
-    std::map<Shortcut, QShortcut*> shortcuts_;
     std::unique_ptr<PasswordStyle> passwordStyle_;
     assets::PictureId icon_ = assets::PictureId::None;
     bool released_ = false;
