@@ -3,6 +3,7 @@
 #include "assets/pictures.h"
 #include "forms/qt/canvas.h"
 #include "forms/qt/graphical_button.h"
+#include "forms/qt/input_guard.h"
 #include "forms/qt/menu_binding.h"
 #include "forms/qt/painting.h"
 #include "forms/qt/password_style.h"
@@ -55,38 +56,6 @@ QIcon iconFor(assets::PictureId id)
 {
     const QImage image = assets::picture(id);
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
-}
-
-bool isInputEvent(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::ContextMenu:
-    case QEvent::InputMethod:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::TabletMove:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-    case QEvent::NativeGesture:
-    case QEvent::Gesture:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool isInside(const Control& control, const Control& frame)
@@ -143,7 +112,7 @@ private:
     FormWindow& window_;
 };
 
-FormWindow::FormWindow(Form& form) : QWidget(nullptr, windowFlagsFor(form)), form_(form)
+FormWindow::FormWindow(Form& form) : QWidget(nullptr, windowFlagsFor(form)), form_(form), guard_(*this, form)
 {
     setObjectName(form.name());
     setAttribute(Qt::WA_QuitOnClose, false);  // the model ends the run, not the last window
@@ -181,6 +150,7 @@ FormWindow::~FormWindow()
 {
     // The widgets go first, while this window can still tell them that nothing reaches the model.
     released_ = true;
+    guard_.release();
     delete canvas_;
     canvas_ = nullptr;
     menus_.reset();
@@ -458,16 +428,7 @@ void FormWindow::formChanged()
     if (released_)
         return;
     applyWindowProperties();
-    if (!form_.enabled())
-        closePopups();
-}
-
-// An open menu of a window that takes no input could not be closed: it would hold the mouse.
-void FormWindow::closePopups()
-{
-    for (QWidget* widget : findChildren<QWidget*>())
-        if (widget->windowType() == Qt::Popup && widget->isVisible())
-            widget->close();
+    guard_.formChanged();
 }
 
 // An empty caption would show the application's name instead (Qt's fallback): a blank keeps it empty.
@@ -548,8 +509,8 @@ void FormWindow::release()
     if (released_)
         return;
     released_ = true;
+    guard_.release();
     canvas_->release();
-    closePopups();
     hide();
     if (busy_ == 0 && !deleteQueued_) {
         deleteQueued_ = true;
@@ -680,60 +641,21 @@ void FormWindow::closeEvent(QCloseEvent* event)
     app().requestClose(form_);
 }
 
-void FormWindow::watch(QObject* object)
-{
-    object->installEventFilter(this);
-    for (QObject* child : object->children())
-        watch(child);
-}
-
-// A disabled window looks the same but takes no input: setEnabled(false) on the window would grey it.
-// The message boxes it owns are windows of their own and keep theirs.
-bool FormWindow::dropsInput(QObject* watched, QEvent* event) const
-{
-    if (!isInputEvent(event->type()))
-        return false;
-    if (released_)
-        return true;
-    if (form_.enabled())
-        return false;
-    if (const auto* widget = qobject_cast<const QWidget*>(watched)) {
-        const QWidget* top = widget->window();
-        if (top != this && top->windowType() != Qt::Popup)
-            return false;
-    }
-    return true;
-}
-
 bool FormWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::ChildAdded)
-        watch(static_cast<QChildEvent*>(event)->child());
-    if (dropsInput(this, event)) {
-        if (event->type() == QEvent::ShortcutOverride)
-            event->accept();  // no shortcut of this window fires
+    guard_.watchAdded(event);
+    if (guard_.drops(this, event))
         return true;
-    }
     return QWidget::event(event);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::ChildAdded:
-        watch(static_cast<QChildEvent*>(event)->child());
-        break;
-    case QEvent::FocusIn:
+    guard_.watchAdded(event);
+    if (event->type() == QEvent::FocusIn)
         userFocused(watched);
-        break;
-    default:
-        break;
-    }
-    if (dropsInput(watched, event)) {
-        if (event->type() == QEvent::ShortcutOverride)
-            event->accept();
+    if (guard_.drops(watched, event))
         return true;
-    }
     // Enter presses the focused command button, as Space does: players expect either to work.
     if (event->type() == QEvent::KeyPress && !released_) {
         const auto* key = static_cast<QKeyEvent*>(event);

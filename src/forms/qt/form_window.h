@@ -2,6 +2,7 @@
 
 #include "assets/picture_ids.h"
 #include "forms/application.h"
+#include "forms/qt/input_guard.h"
 #include "forms/qt/user_actions.h"
 
 #include <QHash>
@@ -79,14 +80,12 @@ private:
     void userFocused(QObject* watched);
     void syncFocus();
     void applyWindowProperties();
-    void closePopups();
     void placeOnScreen();
-    void watch(QObject* object);
-    bool dropsInput(QObject* watched, QEvent* event) const;
     void pushSelection(TextBox& box);
     PasswordStyle& passwordStyle();
 
     Form& form_;
+    InputGuard guard_;
     Canvas* canvas_ = nullptr;
     std::unique_ptr<MenuBinding> menus_;
     std::vector<Item> items_;  // by zOrder
