@@ -1,36 +1,19 @@
 #include "forms/qt/form_window.h"
 
-#include "assets/pictures.h"
 #include "forms/qt/canvas.h"
-#include "forms/qt/graphical_button.h"
-#include "forms/qt/input_guard.h"
+#include "forms/qt/control_widgets.h"
 #include "forms/qt/menu_binding.h"
 #include "forms/qt/painting.h"
-#include "forms/qt/password_style.h"
 #include "forms/qt/text_editor.h"
+#include "forms/qt/widget_sync.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPaintEvent>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <utility>
 
 namespace forms::qt {
 
@@ -52,43 +35,12 @@ Qt::WindowFlags windowFlagsFor(const Form& form)
     return flags;
 }
 
-QIcon iconFor(assets::PictureId id)
-{
-    const QImage image = assets::picture(id);
-    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
-}
-
 bool isInside(const Control& control, const Control& frame)
 {
     for (const Control* c = control.container(); c; c = c->container())
         if (c == &frame)
             return true;
     return false;
-}
-
-// Multi-line text keeps the designs' CR LF line ends; the widget has its own.
-QString displayedText(const QString& text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
-template <class W>
-void setFontOf(W* widget, const Font& font)
-{
-    const QFont qfont = toQFont(font);
-    if (widget->font() != qfont)
-        widget->setFont(qfont);
-}
-
-void setPaletteOf(QWidget* widget, const QPalette& palette)
-{
-    if (widget->palette() != palette)
-        widget->setPalette(palette);
-}
-
-// Sets a colour role of the active and inactive groups, and the greyed text of the disabled one.
-void setTextColors(QPalette& palette, QPalette::ColorRole role, Color color)
-{
-    palette.setColor(QPalette::Active, role, toQColor(color));
-    palette.setColor(QPalette::Inactive, role, toQColor(color));
-    palette.setColor(QPalette::Disabled, role, toQColor(kGrayText));
 }
 
 }  // namespace
@@ -133,16 +85,9 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, windowFlagsFor(form)), for
     menus_ = std::make_unique<MenuBinding>(form, *this, userActions());
     if (menus_->menuBar())
         layout->setMenuBar(menus_->menuBar());
-    items_.resize(form.controlList().size());
-    for (Control* control : form.controlList()) {
-        Item& item = items_.at(std::size_t(control->zOrder()));
-        item.control = control;
-        item.widgetKind = widgetKindFor(*control);
-        if (item.widgetKind != WidgetKind::None)
-            createWidget(item);
-        refresh(item);
-    }
-    setTabOrder();
+    widgets_ = std::make_unique<ControlWidgets>(form, *canvas_, userActions());
+    for (Control* control : form.controlList())
+        refresh(*control);
     applyWindowProperties();
 }
 
@@ -156,44 +101,11 @@ FormWindow::~FormWindow()
     menus_.reset();
 }
 
-FormWindow::WidgetKind FormWindow::widgetKindFor(const Control& control)
-{
-    switch (control.kind()) {
-    case Kind::TextBox:
-        return static_cast<const TextBox&>(control).multiLine() ? WidgetKind::PlainText : WidgetKind::LineEdit;
-    case Kind::CommandButton:
-        return static_cast<const ButtonBase&>(control).style() == ButtonStyle::Graphical ? WidgetKind::GraphicalButton
-                                                                                        : WidgetKind::PushButton;
-    case Kind::OptionButton:
-        return static_cast<const ButtonBase&>(control).style() == ButtonStyle::Graphical ? WidgetKind::ToggleButton
-                                                                                        : WidgetKind::RadioButton;
-    case Kind::CheckBox:
-        return static_cast<const ButtonBase&>(control).style() == ButtonStyle::Graphical ? WidgetKind::ToggleButton
-                                                                                        : WidgetKind::CheckBox;
-    default:
-        return WidgetKind::None;
-    }
-}
-
-FormWindow::Item* FormWindow::itemOf(const Control& control)
-{
-    const auto index = std::size_t(control.zOrder());
-    return index < items_.size() && items_[index].control == &control ? &items_[index] : nullptr;
-}
-
-const FormWindow::Item* FormWindow::itemOf(const Control& control) const
-{
-    return const_cast<FormWindow*>(this)->itemOf(control);
-}
-
 QWidget* FormWindow::canvas() const { return canvas_; }
 
 QWidget* FormWindow::widgetOf(const Control& control) const
 {
-    if (released_)
-        return nullptr;
-    const Item* item = itemOf(control);
-    return item ? item->widget : nullptr;
+    return released_ ? nullptr : widgets_->widgetOf(control);
 }
 
 // --- model to screen ---
@@ -202,22 +114,20 @@ void FormWindow::controlChanged(Control& control)
 {
     if (released_)
         return;
-    if (Item* item = itemOf(control))
-        refresh(*item);
+    refresh(control);
 }
 
-void FormWindow::refresh(Item& item)
+void FormWindow::refresh(Control& control)
 {
-    Control& control = *item.control;
     if (Canvas::draws(control)) {
         canvas_->controlChanged(control);
         return;
     }
     switch (control.kind()) {
     case Kind::Frame:
-        for (Item& inner : items_)
-            if (inner.control && isInside(*inner.control, control))
-                refresh(inner);
+        for (Control* inner : form_.controlList())
+            if (isInside(*inner, control))
+                refresh(*inner);
         break;
     case Kind::Menu:
         menus_->entryChanged(static_cast<MenuEntry&>(control));
@@ -225,202 +135,9 @@ void FormWindow::refresh(Item& item)
     case Kind::Timer:
         break;
     default:
-        refreshWidget(item);
+        widgets_->controlChanged(control);
         break;
     }
-}
-
-void FormWindow::createWidget(Item& item)
-{
-    Control& control = *item.control;
-    QWidget* widget = nullptr;
-    switch (item.widgetKind) {
-    case WidgetKind::LineEdit: {
-        auto& box = static_cast<TextBox&>(control);
-        auto* edit = new TextEditor<QLineEdit>(*this, box, canvas_);
-        connect(edit, &QLineEdit::textEdited, this, [this, &box] { edited(box); });
-        widget = edit;
-        break;
-    }
-    case WidgetKind::PlainText: {
-        auto& box = static_cast<TextBox&>(control);
-        auto* edit = new TextEditor<QPlainTextEdit>(*this, box, canvas_);
-        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        connect(edit, &QPlainTextEdit::textChanged, this, [this, &box] { edited(box); });
-        widget = edit;
-        break;
-    }
-    case WidgetKind::PushButton:
-    case WidgetKind::GraphicalButton:
-    case WidgetKind::ToggleButton: {
-        auto* button = item.widgetKind == WidgetKind::PushButton ? new QPushButton(canvas_) : new GraphicalButton(canvas_);
-        button->setAutoDefault(false);
-        button->setCheckable(item.widgetKind == WidgetKind::ToggleButton);
-        widget = button;
-        break;
-    }
-    case WidgetKind::RadioButton: {
-        auto* button = new QRadioButton(canvas_);
-        button->setAutoExclusive(false);  // the model keeps the groups
-        widget = button;
-        break;
-    }
-    case WidgetKind::CheckBox:
-        widget = new QCheckBox(canvas_);
-        break;
-    case WidgetKind::None:
-        return;
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        connect(button, &QAbstractButton::clicked, this, [this, &control] { clicked(control); });
-    widget->setObjectName(control.name());
-    item.widget = widget;
-    item.picture = assets::PictureId::None;
-    controlOfWidget_.insert(widget, &control);
-}
-
-// A text box that becomes multi-line, or a button that changes style, needs another kind of widget.
-void FormWindow::replaceWidget(Item& item)
-{
-    QWidget* old = item.widget;
-    controlOfWidget_.remove(old);
-    old->hide();
-    old->deleteLater();
-    item.widget = nullptr;
-    item.widgetKind = widgetKindFor(*item.control);
-    createWidget(item);
-    const auto above = std::find_if(items_.begin() + (&item - items_.data()) + 1, items_.end(),
-                                    [](const Item& other) { return other.widget != nullptr; });
-    if (above != items_.end())
-        item.widget->stackUnder(above->widget);
-    else
-        item.widget->raise();
-    setTabOrder();
-}
-
-void FormWindow::refreshWidget(Item& item)
-{
-    if (released_ || !item.widget)
-        return;
-    QScopedValueRollback<bool> applying(applying_, true);
-    Control& control = *item.control;
-    if (widgetKindFor(control) != item.widgetKind)
-        replaceWidget(item);
-    QWidget* widget = item.widget;
-    const QRect rect = pixelRect(control);
-    if (widget->geometry() != rect)
-        widget->setGeometry(rect);
-    if (control.kind() == Kind::TextBox)
-        syncTextBox(item);
-    else
-        syncButton(item);
-    widget->setEnabled(control.enabledForUser());
-    widget->setVisible(control.shownToUser());
-}
-
-void FormWindow::syncTextBox(Item& item)
-{
-    const auto& box = static_cast<const TextBox&>(*item.control);
-    QWidget* widget = item.widget;
-    setFontOf(widget, box.font());
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, toQColor(box.backColor()));
-    setTextColors(palette, QPalette::Text, box.foreColor());
-    setPaletteOf(widget, palette);
-
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        // Several setters repaint even when nothing changes: the model's changes arrive one at a time.
-        if (edit->hasFrame() != box.border())
-            edit->setFrame(box.border());
-        const Qt::Alignment alignment = toQAlignment(box.alignment()) | Qt::AlignVCenter;
-        if (edit->alignment() != alignment)
-            edit->setAlignment(alignment);
-        edit->setReadOnly(box.locked());
-        // Never shorter than the text the model holds, which the widget would cut.
-        const int limit = box.maxLength() > 0 ? std::max(box.maxLength(), int(box.text().size())) : 32767;
-        if (edit->maxLength() != limit)
-            edit->setMaxLength(limit);
-        passwordStyle().apply(*edit, box.passwordChar());
-        if (edit->text() != box.text())
-            edit->setText(box.text());
-        if (box.selLength() > 0) {
-            if (edit->selectionStart() != box.selStart() || edit->selectionLength() != box.selLength())
-                edit->setSelection(box.selStart(), box.selLength());
-        } else if (edit->hasSelectedText() || edit->cursorPosition() != box.selStart()) {
-            edit->setCursorPosition(box.selStart());
-        }
-        return;
-    }
-
-    auto* edit = static_cast<QPlainTextEdit*>(widget);
-    const QFrame::Shape frame = box.border() ? QFrame::StyledPanel : QFrame::NoFrame;
-    if (edit->frameShape() != frame)
-        edit->setFrameShape(frame);
-    edit->setReadOnly(box.locked());
-    edit->setVerticalScrollBarPolicy(box.verticalScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    QTextOption option = edit->document()->defaultTextOption();
-    if (option.alignment() != toQAlignment(box.alignment())) {
-        option.setAlignment(toQAlignment(box.alignment()));
-        edit->document()->setDefaultTextOption(option);
-    }
-    const QString text = displayedText(box.text());
-    if (edit->toPlainText() != text) {
-        edit->setPlainText(text);  // shown from its start, as a long read-only text is read
-        edit->moveCursor(QTextCursor::Start);
-    }
-}
-
-void FormWindow::syncButton(Item& item)
-{
-    const auto& button = static_cast<const ButtonBase&>(*item.control);
-    auto* widget = static_cast<QAbstractButton*>(item.widget);
-    setFontOf(widget, button.font());
-    if (widget->text() != button.caption())
-        widget->setText(button.caption());
-
-    QPalette palette = widget->palette();
-    if (qobject_cast<QPushButton*>(widget)) {
-        if (button.style() == ButtonStyle::Graphical) {
-            palette.setColor(QPalette::Button, toQColor(button.backColor()));
-            setTextColors(palette, QPalette::ButtonText, button.foreColor());
-            setPaletteOf(widget, palette);
-        }
-        if (item.picture != button.picture()) {
-            item.picture = button.picture();
-            const QImage image = assets::picture(button.picture());
-            widget->setIcon(iconFor(button.picture()));
-            widget->setIconSize(image.size());
-        }
-    } else {
-        widget->setAutoFillBackground(true);
-        palette.setColor(QPalette::Window, toQColor(button.backColor()));
-        setTextColors(palette, QPalette::WindowText, button.foreColor());
-        setPaletteOf(widget, palette);
-        const auto direction = button.alignment() == Align::Right ? Qt::RightToLeft : Qt::LeftToRight;
-        if (widget->layoutDirection() != direction)
-            widget->setLayoutDirection(direction);
-    }
-
-    bool value = false;
-    if (button.kind() == Kind::OptionButton)
-        value = static_cast<const OptionButton&>(button).value();
-    else if (button.kind() == Kind::CheckBox)
-        value = static_cast<const CheckBox&>(button).value();
-    if (widget->isCheckable() && widget->isChecked() != value)
-        widget->setChecked(value);
-}
-
-void FormWindow::setTabOrder()
-{
-    std::vector<const Item*> order;
-    for (const Item& item : items_)
-        if (item.widget)
-            order.push_back(&item);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Item* a, const Item* b) { return a->control->tabIndex() < b->control->tabIndex(); });
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
 }
 
 void FormWindow::formChanged()
@@ -454,14 +171,8 @@ void FormWindow::syncFocus()
     if (released_)
         return;
     QScopedValueRollback<bool> syncing(syncingFocus_, true);
-    Control* focused = form_.focused();
-    QWidget* target = focused ? widgetOf(*focused) : nullptr;
-    if (target) {
-        if (focusWidget() != target)
-            target->setFocus(Qt::OtherFocusReason);
-    } else if (QWidget* current = focusWidget()) {
-        current->clearFocus();
-    }
+    const Control* focused = form_.focused();
+    showFocus(*this, focused ? widgets_->widgetOf(*focused) : nullptr);
 }
 
 void FormWindow::placeOnScreen()
@@ -534,8 +245,7 @@ void FormWindow::showModelAgain(Control& control)
 {
     if (released_)
         return;  // the window was unloaded: the control is gone
-    if (Item* item = itemOf(control); item && item->widget)
-        refreshWidget(*item);
+    widgets_->controlChanged(control);
 }
 
 bool FormWindow::keyTyped(TextBox& box, QKeyEvent* event)
@@ -566,21 +276,21 @@ void FormWindow::typed(TextBox& box, const QString& characters)
 // The model learns where the caret and the selection are before a key changes the text.
 void FormWindow::pushSelection(TextBox& box)
 {
-    const Item* item = itemOf(box);
-    if (!item || !item->widget)
+    const QWidget* editor = widgets_->widgetOf(box);
+    if (!editor)
         return;
-    const TextSelection selection = selectionIn(*item->widget);
+    const TextSelection selection = selectionIn(*editor);
     box.setSelection(selection.start, selection.length);
 }
 
 void FormWindow::edited(TextBox& box)
 {
-    if (released_ || applying_)
+    if (released_ || widgets_->applying())
         return;
-    const Item* item = itemOf(box);
-    if (!item || !item->widget)
+    const QWidget* editor = widgets_->widgetOf(box);
+    if (!editor)
         return;
-    const EditedText edit = editedTextIn(*item->widget);
+    const EditedText edit = editedTextIn(*editor);
     InputScope scope(*this);
     app().editText(box, edit.text, edit.caret);
     showModelAgain(box);
@@ -621,9 +331,9 @@ void FormWindow::shortcutPressed(Shortcut key)
 
 void FormWindow::userFocused(QObject* watched)
 {
-    if (released_ || applying_ || syncingFocus_)
+    if (released_ || widgets_->applying() || syncingFocus_)
         return;
-    Control* control = controlOfWidget_.value(watched);
+    Control* control = widgets_->controlOf(watched);
     if (!control)
         return;
     InputScope scope(*this);
@@ -661,7 +371,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            Control* control = controlOfWidget_.value(watched);
+            Control* control = widgets_->controlOf(watched);
             if (control && control->kind() == Kind::CommandButton) {
                 clicked(*control);
                 return true;
@@ -669,13 +379,6 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-PasswordStyle& FormWindow::passwordStyle()
-{
-    if (!passwordStyle_)
-        passwordStyle_ = std::make_unique<PasswordStyle>();
-    return *passwordStyle_;
 }
 
 }  // namespace forms::qt

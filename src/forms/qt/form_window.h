@@ -5,25 +5,22 @@
 #include "forms/qt/input_guard.h"
 #include "forms/qt/user_actions.h"
 
-#include <QHash>
-#include <QRegion>
 #include <QWidget>
 
 #include <memory>
-#include <vector>
-
-class QKeyEvent;
 
 namespace forms::qt {
 
 class Canvas;
+class ControlWidgets;
 class MenuBinding;
-class PasswordStyle;
 
-// The Qt window of one load of a form. Labels, shapes, lines and images are drawn by the canvas; the
-// other controls are widgets on the canvas. Every user action goes to the Application, which decides;
-// the widgets then show what the model holds. The window is released at the unload and deleted later,
-// never while one of its own events is being handled.
+// The Qt window of one load of a form, and the coordinator of its parts: the canvas draws the labels,
+// shapes, lines and images; the control widgets (text boxes, buttons) lie on it; the menu binding holds
+// the menu bar and shortcut keys; the input guard drops what a disabled or released window must not
+// take. Every user action its parts report goes to the Application, which decides; the parts then show
+// what the model holds. The window is released at the unload and deleted later, never while one of its
+// own events is being handled.
 class FormWindow : public QWidget, public FormView, private UserActions {
 public:
     explicit FormWindow(Form& form);
@@ -55,48 +52,28 @@ private:
     void menuChosen(MenuEntry& entry) override;
     void shortcutPressed(Shortcut key) override;
 
-    enum class WidgetKind { None, LineEdit, PlainText, PushButton, GraphicalButton, ToggleButton, RadioButton, CheckBox };
-    struct Item {
-        Control* control = nullptr;
-        WidgetKind widgetKind = WidgetKind::None;
-        QWidget* widget = nullptr;
-        assets::PictureId picture = assets::PictureId::None;  // buttons: the picture shown
-    };
     class InputScope;
 
     Application& app() const { return form_.app(); }
     UserActions& userActions() { return *this; }
-    static WidgetKind widgetKindFor(const Control& control);
-    Item* itemOf(const Control& control);
-    const Item* itemOf(const Control& control) const;
-    void refresh(Item& item);
-    void refreshWidget(Item& item);
+    void refresh(Control& control);
     void showModelAgain(Control& control);
-    void createWidget(Item& item);
-    void replaceWidget(Item& item);
-    void syncTextBox(Item& item);
-    void syncButton(Item& item);
-    void setTabOrder();
+    void pushSelection(TextBox& box);
     void userFocused(QObject* watched);
     void syncFocus();
     void applyWindowProperties();
     void placeOnScreen();
-    void pushSelection(TextBox& box);
-    PasswordStyle& passwordStyle();
 
     Form& form_;
     InputGuard guard_;
-    Canvas* canvas_ = nullptr;
+    Canvas* canvas_ = nullptr;  // a child widget: deleted first
     std::unique_ptr<MenuBinding> menus_;
-    std::vector<Item> items_;  // by zOrder
-    QHash<const QObject*, Control*> controlOfWidget_;
-    std::unique_ptr<PasswordStyle> passwordStyle_;
+    std::unique_ptr<ControlWidgets> widgets_;
     assets::PictureId icon_ = assets::PictureId::None;
     bool released_ = false;
     bool deleteQueued_ = false;
     bool shownOnce_ = false;
-    bool applying_ = false;      // a model change is being applied: Qt's own focus moves are not the user's
-    bool syncingFocus_ = false;
+    bool syncingFocus_ = false;  // the model's focus is being shown: Qt's focus moves are not the user's
     int busy_ = 0;               // user actions of this window on the stack
 };
 
