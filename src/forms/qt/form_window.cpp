@@ -73,6 +73,7 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, windowFlagsFor(form)), for
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     canvas_ = new Canvas(form, userActions(), this);
+    widgets_ = std::make_unique<ControlWidgets>(form, *canvas_, userActions());
     layout->addWidget(canvas_);
     if (form.borderStyle() == BorderStyle::Sizable) {
         canvas_->setMinimumSize(0, 0);
@@ -85,7 +86,6 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, windowFlagsFor(form)), for
     menus_ = std::make_unique<MenuBinding>(form, *this, userActions());
     if (menus_->menuBar())
         layout->setMenuBar(menus_->menuBar());
-    widgets_ = std::make_unique<ControlWidgets>(form, *canvas_, userActions());
     for (Control* control : form.controlList())
         refresh(*control);
     applyWindowProperties();
@@ -366,19 +366,26 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
         userFocused(watched);
     if (guard_.drops(watched, event))
         return true;
+    if (event->type() == QEvent::KeyPress && keyPressed(watched, *static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+// The keys a control's widget takes as designed where Qt's own does otherwise; true: the key is taken.
+bool FormWindow::keyPressed(QObject* watched, const QKeyEvent& key)
+{
+    if (released_)
+        return false;
     // Enter presses the focused command button, as Space does: players expect either to work.
-    if (event->type() == QEvent::KeyPress && !released_) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            Control* control = widgets_->controlOf(watched);
-            if (control && control->kind() == Kind::CommandButton) {
-                clicked(*control);
-                return true;
-            }
+    if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        Control* control = widgets_->controlOf(watched);
+        if (control && control->kind() == Kind::CommandButton) {
+            clicked(*control);
+            return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return false;
 }
 
 }  // namespace forms::qt

@@ -60,6 +60,7 @@ private:
     void showModelAgain(Control& control);
     void pushSelection(TextBox& box);
     void userFocused(QObject* watched);
+    bool keyPressed(QObject* watched, const QKeyEvent& key);
     void syncFocus();
     void applyWindowProperties();
     void placeOnScreen();
