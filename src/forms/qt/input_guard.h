@@ -14,7 +14,8 @@ namespace forms::qt {
 // the same and keeps its timers, but takes no clicks, keys, menus, shortcut keys or text: setEnabled(false)
 // would grey every widget, so its widgets stay enabled and their input events are dropped here, before
 // any of them handles one. A released window drops all of it. The message boxes a window owns are
-// windows of their own and keep their input.
+// windows of their own and keep their input. The desktop's close requests are not input: the model
+// answers them (FormWindow::closeEvent).
 class InputGuard {
 public:
     InputGuard(QWidget& window, const Form& form);
