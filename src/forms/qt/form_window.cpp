@@ -1,188 +1,23 @@
 #include "forms/qt/form_window.h"
 
-#include "assets/pictures.h"
+#include "forms/qt/canvas.h"
+#include "forms/qt/control_widgets.h"
+#include "forms/qt/menu_binding.h"
 #include "forms/qt/painting.h"
+#include "forms/qt/text_editor.h"
+#include "forms/qt/widget_sync.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <qdrawutil.h>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPaintEvent>
-#include <QPlainTextEdit>
-#include <QProxyStyle>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QShortcut>
-#include <QStyleFactory>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <set>
-#include <utility>
 
 namespace forms::qt {
 
 namespace {
-
-const char* const kPasswordCharProperty = "ropewellPasswordChar";
-
-// Shows each masked character as the text box's own password character.
-class PasswordStyle : public QProxyStyle {
-public:
-    PasswordStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (widget && (hint == SH_LineEdit_PasswordCharacter || hint == SH_LineEdit_PasswordMaskDelay)) {
-            const QVariant character = widget->property(kPasswordCharProperty);
-            if (character.isValid())
-                return hint == SH_LineEdit_PasswordCharacter ? int(character.value<QChar>().unicode()) : 0;
-        }
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-// A text widget whose typing goes through the model's key handling; everything else it edits itself.
-template <class Base>
-class TextEditor : public Base {
-public:
-    TextEditor(FormWindow& window, TextBox& box, QWidget* parent) : Base(parent), window_(window), box_(box) {}
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (!window_.keyTyped(box_, event))
-            Base::keyPressEvent(event);
-    }
-
-    // Dead keys and compose sequences arrive as committed text: typed, one character at a time.
-    void inputMethodEvent(QInputMethodEvent* event) override
-    {
-        const QString commit = event->commitString();
-        if (commit.isEmpty()) {
-            Base::inputMethodEvent(event);
-            return;
-        }
-        window_.typed(box_, commit);
-        QInputMethodEvent preedit(event->preeditString(), event->attributes());
-        Base::inputMethodEvent(&preedit);
-    }
-
-    void mouseDoubleClickEvent(QMouseEvent* event) override
-    {
-        Base::mouseDoubleClickEvent(event);
-        window_.doubleClicked(box_);
-    }
-
-private:
-    FormWindow& window_;
-    TextBox& box_;
-};
-
-// A graphical button shows its own colour, flat, within the classic raised edge, pressed in while it is
-// down or selected. (The style's buttons would tint and shade the colour.)
-class GraphicalButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const bool sunken = isDown() || isChecked();
-        QPalette edge = palette();
-        edge.setColor(QPalette::Light, Qt::white);
-        edge.setColor(QPalette::Button, QColor(0xE3, 0xE3, 0xE3));
-        edge.setColor(QPalette::Dark, QColor(0xA0, 0xA0, 0xA0));
-        edge.setColor(QPalette::Shadow, QColor(0x69, 0x69, 0x69));
-        const QBrush fill = palette().brush(QPalette::Active, QPalette::Button);
-        qDrawWinButton(&p, rect(), edge, sunken, &fill);
-
-        QRect content = rect().adjusted(3, 3, -3, -3);
-        if (sunken)
-            content.translate(1, 1);
-        if (!icon().isNull()) {
-            QRect place(QPoint(0, 0), iconSize());
-            place.moveCenter(content.center());
-            if (!text().isEmpty()) {
-                place.moveTop(content.top());  // the picture above the caption
-                content.setTop(place.bottom() + 1);
-            }
-            p.drawPixmap(place, icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled));
-        }
-        if (!text().isEmpty()) {
-            const int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
-            p.setFont(font());
-            if (!isEnabled()) {
-                p.setPen(Qt::white);  // disabled text is engraved
-                p.drawText(content.translated(1, 1), flags, text());
-            }
-            p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-            p.drawText(content, flags, text());
-        }
-        if (hasFocus()) {
-            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(rect().adjusted(3, 3, -4, -4));
-        }
-    }
-};
-
-class Canvas : public QWidget {
-public:
-    Canvas(FormWindow& window, QSize clientSize) : QWidget(&window), window_(window), clientSize_(clientSize)
-    {
-        setObjectName(QStringLiteral("canvas"));
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setFocusPolicy(Qt::NoFocus);
-    }
-    QSize sizeHint() const override { return clientSize_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        if (window_.released())
-            return;
-        QPainter painter(this);
-        window_.paintCanvas(painter, event->region());
-    }
-
-    // A click is a press and a release over the same label or image.
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton)
-            pressed_ = window_.clickTargetAt(event->position().toPoint());
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() != Qt::LeftButton)
-            return;
-        Control* target = std::exchange(pressed_, nullptr);
-        if (target && target == window_.clickTargetAt(event->position().toPoint()))
-            window_.clicked(*target);
-    }
-
-private:
-    FormWindow& window_;
-    QSize clientSize_;
-    Control* pressed_ = nullptr;
-};
 
 Qt::WindowFlags windowFlagsFor(const Form& form)
 {
@@ -200,92 +35,12 @@ Qt::WindowFlags windowFlagsFor(const Form& form)
     return flags;
 }
 
-QIcon iconFor(assets::PictureId id)
-{
-    const QImage image = assets::picture(id);
-    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
-}
-
-Qt::Key keyOf(Shortcut shortcut)
-{
-    switch (shortcut) {
-    case Shortcut::F1: return Qt::Key_F1;
-    case Shortcut::F2: return Qt::Key_F2;
-    case Shortcut::F3: return Qt::Key_F3;
-    case Shortcut::None: break;
-    }
-    return Qt::Key_unknown;
-}
-
-bool isInputEvent(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::ContextMenu:
-    case QEvent::InputMethod:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::TabletMove:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-    case QEvent::NativeGesture:
-    case QEvent::Gesture:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isInside(const Control& control, const Control& frame)
 {
     for (const Control* c = control.container(); c; c = c->container())
         if (c == &frame)
             return true;
     return false;
-}
-
-bool isTypedText(const QString& text)
-{
-    return !text.isEmpty()
-           && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isPrint() || ch.isSurrogate(); });
-}
-
-// Multi-line text keeps the designs' CR LF line ends; the widget has its own.
-QString displayedText(const QString& text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
-template <class W>
-void setFontOf(W* widget, const Font& font)
-{
-    const QFont qfont = toQFont(font);
-    if (widget->font() != qfont)
-        widget->setFont(qfont);
-}
-
-void setPaletteOf(QWidget* widget, const QPalette& palette)
-{
-    if (widget->palette() != palette)
-        widget->setPalette(palette);
-}
-
-// Sets a colour role of the active and inactive groups, and the greyed text of the disabled one.
-void setTextColors(QPalette& palette, QPalette::ColorRole role, Color color)
-{
-    palette.setColor(QPalette::Active, role, toQColor(color));
-    palette.setColor(QPalette::Inactive, role, toQColor(color));
-    palette.setColor(QPalette::Disabled, role, toQColor(kGrayText));
 }
 
 }  // namespace
@@ -309,7 +64,7 @@ private:
     FormWindow& window_;
 };
 
-FormWindow::FormWindow(Form& form) : QWidget(nullptr, windowFlagsFor(form)), form_(form)
+FormWindow::FormWindow(Form& form) : QWidget(nullptr, windowFlagsFor(form)), form_(form), guard_(*this, form)
 {
     setObjectName(form.name());
     setAttribute(Qt::WA_QuitOnClose, false);  // the model ends the run, not the last window
@@ -317,29 +72,22 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, windowFlagsFor(form)), for
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const QSize client(toPixels(form.clientWidth()), toPixels(form.clientHeight()));
-    canvas_ = new Canvas(*this, client);
+    canvas_ = new Canvas(form, userActions(), this);
+    widgets_ = std::make_unique<ControlWidgets>(form, *canvas_, userActions());
     layout->addWidget(canvas_);
     if (form.borderStyle() == BorderStyle::Sizable) {
         canvas_->setMinimumSize(0, 0);
         canvas_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     } else {
-        canvas_->setFixedSize(client);
+        canvas_->setFixedSize(canvas_->sizeHint());
         layout->setSizeConstraint(QLayout::SetFixedSize);
     }
 
-    buildMenus();
-    items_.resize(form.controlList().size());
-    for (Control* control : form.controlList()) {
-        Item& item = items_.at(std::size_t(control->zOrder()));
-        item.control = control;
-        item.widgetKind = widgetKindFor(*control);
-        if (item.widgetKind != WidgetKind::None)
-            createWidget(item);
-        refresh(item);
-    }
-    setTabOrder();
-    syncShortcuts();
+    menus_ = std::make_unique<MenuBinding>(form, *this, userActions());
+    if (menus_->menuBar())
+        layout->setMenuBar(menus_->menuBar());
+    for (Control* control : form.controlList())
+        refresh(*control);
     applyWindowProperties();
 }
 
@@ -347,48 +95,17 @@ FormWindow::~FormWindow()
 {
     // The widgets go first, while this window can still tell them that nothing reaches the model.
     released_ = true;
+    guard_.release();
     delete canvas_;
     canvas_ = nullptr;
-    delete menuBar_;
-    menuBar_ = nullptr;
+    menus_.reset();
 }
 
-FormWindow::WidgetKind FormWindow::widgetKindFor(const Control& control)
-{
-    switch (control.kind()) {
-    case Kind::TextBox:
-        return static_cast<const TextBox&>(control).multiLine() ? WidgetKind::PlainText : WidgetKind::LineEdit;
-    case Kind::CommandButton:
-        return static_cast<const ButtonBase&>(control).style() == ButtonStyle::Graphical ? WidgetKind::GraphicalButton
-                                                                                        : WidgetKind::PushButton;
-    case Kind::OptionButton:
-        return static_cast<const ButtonBase&>(control).style() == ButtonStyle::Graphical ? WidgetKind::ToggleButton
-                                                                                        : WidgetKind::RadioButton;
-    case Kind::CheckBox:
-        return static_cast<const ButtonBase&>(control).style() == ButtonStyle::Graphical ? WidgetKind::ToggleButton
-                                                                                        : WidgetKind::CheckBox;
-    default:
-        return WidgetKind::None;
-    }
-}
-
-FormWindow::Item* FormWindow::itemOf(const Control& control)
-{
-    const auto index = std::size_t(control.zOrder());
-    return index < items_.size() && items_[index].control == &control ? &items_[index] : nullptr;
-}
-
-const FormWindow::Item* FormWindow::itemOf(const Control& control) const
-{
-    return const_cast<FormWindow*>(this)->itemOf(control);
-}
+QWidget* FormWindow::canvas() const { return canvas_; }
 
 QWidget* FormWindow::widgetOf(const Control& control) const
 {
-    if (released_)
-        return nullptr;
-    const Item* item = itemOf(control);
-    return item ? item->widget : nullptr;
+    return released_ ? nullptr : widgets_->widgetOf(control);
 }
 
 // --- model to screen ---
@@ -397,356 +114,29 @@ void FormWindow::controlChanged(Control& control)
 {
     if (released_)
         return;
-    if (Item* item = itemOf(control))
-        refresh(*item);
+    refresh(control);
 }
 
-void FormWindow::refresh(Item& item)
+void FormWindow::refresh(Control& control)
 {
-    Control& control = *item.control;
+    if (Canvas::draws(control)) {
+        canvas_->controlChanged(control);
+        return;
+    }
     switch (control.kind()) {
-    case Kind::Label:
-    case Kind::Shape:
-    case Kind::Line:
-    case Kind::Image:
-        refreshDrawn(item);
-        break;
     case Kind::Frame:
-        for (Item& inner : items_)
-            if (inner.control && isInside(*inner.control, control))
-                refresh(inner);
+        for (Control* inner : form_.controlList())
+            if (isInside(*inner, control))
+                refresh(*inner);
         break;
     case Kind::Menu:
-        syncAction(static_cast<MenuEntry&>(control));
-        syncShortcuts();
+        menus_->entryChanged(static_cast<MenuEntry&>(control));
         break;
     case Kind::Timer:
         break;
     default:
-        refreshWidget(item);
+        widgets_->controlChanged(control);
         break;
-    }
-}
-
-// Only the rectangle the control covered and the one it covers now are repainted.
-void FormWindow::refreshDrawn(Item& item)
-{
-    const QRect now = paintedRect(*item.control);
-    if (!item.painted.isEmpty())
-        canvas_->update(item.painted);
-    if (!now.isEmpty() && now != item.painted)
-        canvas_->update(now);
-    item.painted = now;
-}
-
-// Many small changes at once (a painter recolouring every letter cell) arrive as one region: only the
-// controls that touch it are drawn.
-void FormWindow::paintCanvas(QPainter& painter, const QRegion& area)
-{
-    painter.fillRect(area.boundingRect(), toQColor(form_.backColor()));
-    if (form_.picture() != assets::PictureId::None)
-        painter.drawImage(QPoint(0, 0), assets::picture(form_.picture()));
-    for (const Item& item : items_) {
-        if (item.painted.isEmpty() || !area.intersects(item.painted))
-            continue;
-        painter.save();
-        painter.setClipRect(item.painted);
-        paintControl(painter, *item.control);
-        painter.restore();
-    }
-}
-
-void FormWindow::createWidget(Item& item)
-{
-    Control& control = *item.control;
-    QWidget* widget = nullptr;
-    switch (item.widgetKind) {
-    case WidgetKind::LineEdit: {
-        auto& box = static_cast<TextBox&>(control);
-        auto* edit = new TextEditor<QLineEdit>(*this, box, canvas_);
-        connect(edit, &QLineEdit::textEdited, this, [this, &box] { edited(box); });
-        widget = edit;
-        break;
-    }
-    case WidgetKind::PlainText: {
-        auto& box = static_cast<TextBox&>(control);
-        auto* edit = new TextEditor<QPlainTextEdit>(*this, box, canvas_);
-        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        connect(edit, &QPlainTextEdit::textChanged, this, [this, &box] { edited(box); });
-        widget = edit;
-        break;
-    }
-    case WidgetKind::PushButton:
-    case WidgetKind::GraphicalButton:
-    case WidgetKind::ToggleButton: {
-        auto* button = item.widgetKind == WidgetKind::PushButton ? new QPushButton(canvas_) : new GraphicalButton(canvas_);
-        button->setAutoDefault(false);
-        button->setCheckable(item.widgetKind == WidgetKind::ToggleButton);
-        widget = button;
-        break;
-    }
-    case WidgetKind::RadioButton: {
-        auto* button = new QRadioButton(canvas_);
-        button->setAutoExclusive(false);  // the model keeps the groups
-        widget = button;
-        break;
-    }
-    case WidgetKind::CheckBox:
-        widget = new QCheckBox(canvas_);
-        break;
-    case WidgetKind::None:
-        return;
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        connect(button, &QAbstractButton::clicked, this, [this, &control] { clicked(control); });
-    widget->setObjectName(control.name());
-    item.widget = widget;
-    item.picture = assets::PictureId::None;
-    controlOfWidget_.insert(widget, &control);
-}
-
-// A text box that becomes multi-line, or a button that changes style, needs another kind of widget.
-void FormWindow::replaceWidget(Item& item)
-{
-    QWidget* old = item.widget;
-    controlOfWidget_.remove(old);
-    old->hide();
-    old->deleteLater();
-    item.widget = nullptr;
-    item.widgetKind = widgetKindFor(*item.control);
-    createWidget(item);
-    const auto above = std::find_if(items_.begin() + (&item - items_.data()) + 1, items_.end(),
-                                    [](const Item& other) { return other.widget != nullptr; });
-    if (above != items_.end())
-        item.widget->stackUnder(above->widget);
-    else
-        item.widget->raise();
-    setTabOrder();
-}
-
-void FormWindow::refreshWidget(Item& item)
-{
-    if (released_ || !item.widget)
-        return;
-    QScopedValueRollback<bool> applying(applying_, true);
-    Control& control = *item.control;
-    if (widgetKindFor(control) != item.widgetKind)
-        replaceWidget(item);
-    QWidget* widget = item.widget;
-    const QRect rect = pixelRect(control);
-    if (widget->geometry() != rect)
-        widget->setGeometry(rect);
-    if (control.kind() == Kind::TextBox)
-        syncTextBox(item);
-    else
-        syncButton(item);
-    widget->setEnabled(control.enabledForUser());
-    widget->setVisible(control.shownToUser());
-}
-
-void FormWindow::syncTextBox(Item& item)
-{
-    const auto& box = static_cast<const TextBox&>(*item.control);
-    QWidget* widget = item.widget;
-    setFontOf(widget, box.font());
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, toQColor(box.backColor()));
-    setTextColors(palette, QPalette::Text, box.foreColor());
-    setPaletteOf(widget, palette);
-
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        // Several setters repaint even when nothing changes: the model's changes arrive one at a time.
-        if (edit->hasFrame() != box.border())
-            edit->setFrame(box.border());
-        const Qt::Alignment alignment = toQAlignment(box.alignment()) | Qt::AlignVCenter;
-        if (edit->alignment() != alignment)
-            edit->setAlignment(alignment);
-        edit->setReadOnly(box.locked());
-        // Never shorter than the text the model holds, which the widget would cut.
-        const int limit = box.maxLength() > 0 ? std::max(box.maxLength(), int(box.text().size())) : 32767;
-        if (edit->maxLength() != limit)
-            edit->setMaxLength(limit);
-        const QChar mask = box.passwordChar();
-        if (mask.isNull()) {
-            if (edit->echoMode() != QLineEdit::Normal)
-                edit->setEchoMode(QLineEdit::Normal);
-        } else if (edit->echoMode() != QLineEdit::Password || edit->property(kPasswordCharProperty) != QVariant(mask)) {
-            edit->setProperty(kPasswordCharProperty, QVariant(mask));
-            if (edit->style() != passwordStyle())
-                edit->setStyle(passwordStyle());
-            edit->setEchoMode(QLineEdit::Normal);  // the widget reads the character when the mode is set
-            edit->setEchoMode(QLineEdit::Password);
-        }
-        if (edit->text() != box.text())
-            edit->setText(box.text());
-        if (box.selLength() > 0) {
-            if (edit->selectionStart() != box.selStart() || edit->selectionLength() != box.selLength())
-                edit->setSelection(box.selStart(), box.selLength());
-        } else if (edit->hasSelectedText() || edit->cursorPosition() != box.selStart()) {
-            edit->setCursorPosition(box.selStart());
-        }
-        return;
-    }
-
-    auto* edit = static_cast<QPlainTextEdit*>(widget);
-    const QFrame::Shape frame = box.border() ? QFrame::StyledPanel : QFrame::NoFrame;
-    if (edit->frameShape() != frame)
-        edit->setFrameShape(frame);
-    edit->setReadOnly(box.locked());
-    edit->setVerticalScrollBarPolicy(box.verticalScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    QTextOption option = edit->document()->defaultTextOption();
-    if (option.alignment() != toQAlignment(box.alignment())) {
-        option.setAlignment(toQAlignment(box.alignment()));
-        edit->document()->setDefaultTextOption(option);
-    }
-    const QString text = displayedText(box.text());
-    if (edit->toPlainText() != text) {
-        edit->setPlainText(text);  // shown from its start, as a long read-only text is read
-        edit->moveCursor(QTextCursor::Start);
-    }
-}
-
-void FormWindow::syncButton(Item& item)
-{
-    const auto& button = static_cast<const ButtonBase&>(*item.control);
-    auto* widget = static_cast<QAbstractButton*>(item.widget);
-    setFontOf(widget, button.font());
-    if (widget->text() != button.caption())
-        widget->setText(button.caption());
-
-    QPalette palette = widget->palette();
-    if (qobject_cast<QPushButton*>(widget)) {
-        if (button.style() == ButtonStyle::Graphical) {
-            palette.setColor(QPalette::Button, toQColor(button.backColor()));
-            setTextColors(palette, QPalette::ButtonText, button.foreColor());
-            setPaletteOf(widget, palette);
-        }
-        if (item.picture != button.picture()) {
-            item.picture = button.picture();
-            const QImage image = assets::picture(button.picture());
-            widget->setIcon(iconFor(button.picture()));
-            widget->setIconSize(image.size());
-        }
-    } else {
-        widget->setAutoFillBackground(true);
-        palette.setColor(QPalette::Window, toQColor(button.backColor()));
-        setTextColors(palette, QPalette::WindowText, button.foreColor());
-        setPaletteOf(widget, palette);
-        const auto direction = button.alignment() == Align::Right ? Qt::RightToLeft : Qt::LeftToRight;
-        if (widget->layoutDirection() != direction)
-            widget->setLayoutDirection(direction);
-    }
-
-    bool value = false;
-    if (button.kind() == Kind::OptionButton)
-        value = static_cast<const OptionButton&>(button).value();
-    else if (button.kind() == Kind::CheckBox)
-        value = static_cast<const CheckBox&>(button).value();
-    if (widget->isCheckable() && widget->isChecked() != value)
-        widget->setChecked(value);
-}
-
-void FormWindow::setTabOrder()
-{
-    std::vector<const Item*> order;
-    for (const Item& item : items_)
-        if (item.widget)
-            order.push_back(&item);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Item* a, const Item* b) { return a->control->tabIndex() < b->control->tabIndex(); });
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
-}
-
-void FormWindow::buildMenus()
-{
-    const auto menus = form_.menuBar();
-    if (menus.empty())
-        return;
-    menuBar_ = new QMenuBar(this);
-    menuBar_->setNativeMenuBar(false);  // part of the window, as designed
-    layout()->setMenuBar(menuBar_);
-    for (MenuEntry* top : menus) {
-        QAction* action = nullptr;
-        if (top->entries().empty()) {
-            action = menuBar_->addAction(top->caption());
-            connect(action, &QAction::triggered, this, [this, top] { menuChosen(*top); });
-        } else {
-            QMenu* menu = menuBar_->addMenu(top->caption());
-            action = menu->menuAction();
-            // A menu's own Click runs as it opens.
-            connect(menu, &QMenu::aboutToShow, this, [this, top] {
-                if (!released_ && top->onClick)
-                    menuChosen(*top);
-            });
-            for (MenuEntry* entry : top->entries())
-                addMenuEntry(menu, *entry);
-        }
-        actions_[top] = action;
-        syncAction(*top);
-    }
-}
-
-void FormWindow::addMenuEntry(QMenu* menu, MenuEntry& entry)
-{
-    QAction* action = nullptr;
-    if (entry.entries().empty()) {
-        action = menu->addAction(entry.caption());
-        connect(action, &QAction::triggered, this, [this, &entry] { menuChosen(entry); });
-    } else {
-        QMenu* submenu = menu->addMenu(entry.caption());
-        action = submenu->menuAction();
-        for (MenuEntry* inner : entry.entries())
-            addMenuEntry(submenu, *inner);
-    }
-    actions_[&entry] = action;
-    syncAction(entry);
-}
-
-// The model owns the check mark: a checkable QAction flips its own before its slot runs.
-void FormWindow::syncAction(MenuEntry& entry)
-{
-    const auto it = actions_.find(&entry);
-    if (it == actions_.end())
-        return;
-    QAction* action = it->second;
-    action->setSeparator(entry.caption() == QStringLiteral("-"));
-    QString text = entry.caption();
-    if (entry.parentMenu() && entry.shortcut() != Shortcut::None)
-        text += QStringLiteral("\t") + QKeySequence(keyOf(entry.shortcut())).toString(QKeySequence::NativeText);
-    if (action->text() != text)
-        action->setText(text);
-    action->setVisible(entry.visible());
-    action->setEnabled(entry.enabled());
-    if (entry.parentMenu() && entry.entries().empty()) {
-        action->setCheckable(entry.checked());
-        action->setChecked(entry.checked());
-    }
-}
-
-// The shortcut keys are the window's own and go to the model, which finds the entry and may refuse.
-void FormWindow::syncShortcuts()
-{
-    std::set<Shortcut> keys;
-    for (Control* control : form_.controlList())
-        if (control->kind() == Kind::Menu && static_cast<MenuEntry*>(control)->shortcut() != Shortcut::None)
-            keys.insert(static_cast<MenuEntry*>(control)->shortcut());
-    for (auto it = shortcuts_.begin(); it != shortcuts_.end();) {
-        if (keys.count(it->first) == 0) {
-            it->second->deleteLater();
-            it = shortcuts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (Shortcut key : keys) {
-        if (shortcuts_.count(key) != 0)
-            continue;
-        auto* shortcut = new QShortcut(QKeySequence(keyOf(key)), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, key] { shortcutPressed(key); });
-        shortcuts_[key] = shortcut;
     }
 }
 
@@ -755,16 +145,7 @@ void FormWindow::formChanged()
     if (released_)
         return;
     applyWindowProperties();
-    if (!form_.enabled())
-        closePopups();
-}
-
-// An open menu of a window that takes no input could not be closed: it would hold the mouse.
-void FormWindow::closePopups()
-{
-    for (QWidget* widget : findChildren<QWidget*>())
-        if (widget->windowType() == Qt::Popup && widget->isVisible())
-            widget->close();
+    guard_.formChanged();
 }
 
 // An empty caption would show the application's name instead (Qt's fallback): a blank keeps it empty.
@@ -777,11 +158,7 @@ void FormWindow::applyWindowProperties()
         icon_ = form_.icon();
         setWindowIcon(iconFor(icon_));
     }
-    if (backColor_ != form_.backColor() || picture_ != form_.picture()) {
-        backColor_ = form_.backColor();
-        picture_ = form_.picture();
-        canvas_->update();
-    }
+    canvas_->formChanged();
 }
 
 void FormWindow::focusChanged()
@@ -794,24 +171,18 @@ void FormWindow::syncFocus()
     if (released_)
         return;
     QScopedValueRollback<bool> syncing(syncingFocus_, true);
-    Control* focused = form_.focused();
-    QWidget* target = focused ? widgetOf(*focused) : nullptr;
-    if (target) {
-        if (focusWidget() != target)
-            target->setFocus(Qt::OtherFocusReason);
-    } else if (QWidget* current = focusWidget()) {
-        current->clearFocus();
-    }
+    const Control* focused = form_.focused();
+    showFocus(*this, focused ? widgets_->widgetOf(*focused) : nullptr);
 }
 
 void FormWindow::placeOnScreen()
 {
     const QSize client(toPixels(form_.clientWidth()), toPixels(form_.clientHeight()));
     int menuHeight = 0;
-    if (menuBar_) {
-        menuHeight = menuBar_->heightForWidth(client.width());
+    if (const QMenuBar* menuBar = menus_->menuBar()) {
+        menuHeight = menuBar->heightForWidth(client.width());
         if (menuHeight < 0)
-            menuHeight = menuBar_->sizeHint().height();
+            menuHeight = menuBar->sizeHint().height();
     }
     const QSize size(client.width(), client.height() + menuHeight);
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -849,7 +220,8 @@ void FormWindow::release()
     if (released_)
         return;
     released_ = true;
-    closePopups();
+    guard_.release();
+    canvas_->release();
     hide();
     if (busy_ == 0 && !deleteQueued_) {
         deleteQueued_ = true;
@@ -858,20 +230,6 @@ void FormWindow::release()
 }
 
 // --- user to model ---
-
-Control* FormWindow::clickTargetAt(const QPoint& point) const
-{
-    if (released_)
-        return nullptr;
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-        const Control* control = it->control;
-        const bool clickable = (control->kind() == Kind::Label && static_cast<const Label*>(control)->onClick)
-                               || (control->kind() == Kind::Image && static_cast<const Image*>(control)->onClick);
-        if (clickable && it->painted.contains(point))
-            return it->control;
-    }
-    return nullptr;
-}
 
 void FormWindow::clicked(Control& control)
 {
@@ -887,33 +245,17 @@ void FormWindow::showModelAgain(Control& control)
 {
     if (released_)
         return;  // the window was unloaded: the control is gone
-    if (Item* item = itemOf(control); item && item->widget)
-        refreshWidget(*item);
+    widgets_->controlChanged(control);
 }
 
 bool FormWindow::keyTyped(TextBox& box, QKeyEvent* event)
 {
     if (released_)
         return true;
-    QString typedText;
-    switch (event->key()) {
-    case Qt::Key_Backspace: typedText = QChar(char16_t(kKeyBackspace)); break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: typedText = QChar(char16_t(kKeyEnter)); break;
-    case Qt::Key_Escape: typedText = QChar(char16_t(kKeyEscape)); break;
-    default: {
-        // Control combinations are the widget's own (copy, paste, undo); anything else that types a
-        // character is typing, which the model filters.
-        const auto modifiers = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
-            return false;
-        if (!isTypedText(event->text()))
-            return false;
-        typedText = event->text();
-        break;
-    }
-    }
-    typed(box, typedText);
+    const QString characters = typedCharacters(*event);
+    if (characters.isEmpty())
+        return false;
+    typed(box, characters);
     return true;
 }
 
@@ -934,40 +276,23 @@ void FormWindow::typed(TextBox& box, const QString& characters)
 // The model learns where the caret and the selection are before a key changes the text.
 void FormWindow::pushSelection(TextBox& box)
 {
-    const Item* item = itemOf(box);
-    if (!item || !item->widget)
+    const QWidget* editor = widgets_->widgetOf(box);
+    if (!editor)
         return;
-    int start = 0;
-    int length = 0;
-    if (const auto* edit = qobject_cast<const QLineEdit*>(item->widget)) {
-        start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-        length = edit->hasSelectedText() ? edit->selectionLength() : 0;
-    } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(item->widget)) {
-        const QTextCursor cursor = plain->textCursor();
-        start = cursor.selectionStart();
-        length = cursor.selectionEnd() - cursor.selectionStart();
-    }
-    box.setSelection(start, length);
+    const TextSelection selection = selectionIn(*editor);
+    box.setSelection(selection.start, selection.length);
 }
 
 void FormWindow::edited(TextBox& box)
 {
-    if (released_ || applying_)
+    if (released_ || widgets_->applying())
         return;
-    Item* item = itemOf(box);
-    if (!item || !item->widget)
+    const QWidget* editor = widgets_->widgetOf(box);
+    if (!editor)
         return;
-    QString text;
-    int caret = 0;
-    if (const auto* edit = qobject_cast<const QLineEdit*>(item->widget)) {
-        text = edit->text();
-        caret = edit->cursorPosition();
-    } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(item->widget)) {
-        text = plain->toPlainText();
-        caret = plain->textCursor().position();
-    }
+    const EditedText edit = editedTextIn(*editor);
     InputScope scope(*this);
-    app().editText(box, text, caret);
+    app().editText(box, edit.text, edit.caret);
     showModelAgain(box);
 }
 
@@ -980,6 +305,12 @@ void FormWindow::doubleClicked(TextBox& box)
     showModelAgain(box);
 }
 
+void FormWindow::menuOpened(MenuEntry& menu)
+{
+    if (!released_ && menu.onClick)
+        menuChosen(menu);
+}
+
 void FormWindow::menuChosen(MenuEntry& entry)
 {
     if (released_)
@@ -987,7 +318,7 @@ void FormWindow::menuChosen(MenuEntry& entry)
     InputScope scope(*this);
     app().menu(entry);
     if (!released_)
-        syncAction(entry);
+        menus_->showEntry(entry);
 }
 
 void FormWindow::shortcutPressed(Shortcut key)
@@ -1000,9 +331,9 @@ void FormWindow::shortcutPressed(Shortcut key)
 
 void FormWindow::userFocused(QObject* watched)
 {
-    if (released_ || applying_ || syncingFocus_)
+    if (released_ || widgets_->applying() || syncingFocus_)
         return;
-    Control* control = controlOfWidget_.value(watched);
+    Control* control = widgets_->controlOf(watched);
     if (!control)
         return;
     InputScope scope(*this);
@@ -1020,80 +351,41 @@ void FormWindow::closeEvent(QCloseEvent* event)
     app().requestClose(form_);
 }
 
-void FormWindow::watch(QObject* object)
-{
-    object->installEventFilter(this);
-    for (QObject* child : object->children())
-        watch(child);
-}
-
-// A disabled window looks the same but takes no input: setEnabled(false) on the window would grey it.
-// The message boxes it owns are windows of their own and keep theirs.
-bool FormWindow::dropsInput(QObject* watched, QEvent* event) const
-{
-    if (!isInputEvent(event->type()))
-        return false;
-    if (released_)
-        return true;
-    if (form_.enabled())
-        return false;
-    if (const auto* widget = qobject_cast<const QWidget*>(watched)) {
-        const QWidget* top = widget->window();
-        if (top != this && top->windowType() != Qt::Popup)
-            return false;
-    }
-    return true;
-}
-
 bool FormWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::ChildAdded)
-        watch(static_cast<QChildEvent*>(event)->child());
-    if (dropsInput(this, event)) {
-        if (event->type() == QEvent::ShortcutOverride)
-            event->accept();  // no shortcut of this window fires
+    guard_.watchAdded(event);
+    if (guard_.drops(this, event))
         return true;
-    }
     return QWidget::event(event);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::ChildAdded:
-        watch(static_cast<QChildEvent*>(event)->child());
-        break;
-    case QEvent::FocusIn:
+    guard_.watchAdded(event);
+    if (event->type() == QEvent::FocusIn)
         userFocused(watched);
-        break;
-    default:
-        break;
-    }
-    if (dropsInput(watched, event)) {
-        if (event->type() == QEvent::ShortcutOverride)
-            event->accept();
+    if (guard_.drops(watched, event))
         return true;
-    }
-    // Enter presses the focused command button, as Space does: players expect either to work.
-    if (event->type() == QEvent::KeyPress && !released_) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            Control* control = controlOfWidget_.value(watched);
-            if (control && control->kind() == Kind::CommandButton) {
-                clicked(*control);
-                return true;
-            }
-        }
-    }
+    if (event->type() == QEvent::KeyPress && keyPressed(watched, *static_cast<QKeyEvent*>(event)))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
-QStyle* FormWindow::passwordStyle()
+// The keys a control's widget takes as designed where Qt's own does otherwise; true: the key is taken.
+bool FormWindow::keyPressed(QObject* watched, const QKeyEvent& key)
 {
-    if (!passwordStyle_)
-        passwordStyle_ = std::make_unique<PasswordStyle>();
-    return passwordStyle_.get();
+    if (released_)
+        return false;
+    // Enter presses the focused command button, as Space does: players expect either to work.
+    if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        Control* control = widgets_->controlOf(watched);
+        if (control && control->kind() == Kind::CommandButton) {
+            clicked(*control);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace forms::qt

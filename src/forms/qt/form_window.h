@@ -2,29 +2,26 @@
 
 #include "assets/picture_ids.h"
 #include "forms/application.h"
+#include "forms/qt/input_guard.h"
+#include "forms/qt/user_actions.h"
 
-#include <QHash>
-#include <QRegion>
 #include <QWidget>
 
-#include <map>
 #include <memory>
-#include <vector>
-
-class QKeyEvent;
-class QMenu;
-class QMenuBar;
-class QAction;
-class QShortcut;
-class QStyle;
 
 namespace forms::qt {
 
-// The Qt window of one load of a form. Labels, shapes, lines and images are drawn by the canvas; the
-// other controls are widgets on the canvas. Every user action goes to the Application, which decides;
-// the widgets then show what the model holds. The window is released at the unload and deleted later,
-// never while one of its own events is being handled.
-class FormWindow : public QWidget, public FormView {
+class Canvas;
+class ControlWidgets;
+class MenuBinding;
+
+// The Qt window of one load of a form, and the coordinator of its parts: the canvas draws the labels,
+// shapes, lines and images; the control widgets (text boxes, buttons) lie on it; the menu binding holds
+// the menu bar and shortcut keys; the input guard drops what a disabled or released window must not
+// take. Every user action its parts report goes to the Application, which decides; the parts then show
+// what the model holds. The window is released at the unload and deleted later, never while one of its
+// own events is being handled.
+class FormWindow : public QWidget, public FormView, private UserActions {
 public:
     explicit FormWindow(Form& form);
     ~FormWindow() override;
@@ -36,17 +33,8 @@ public:
     void release() override;
 
     bool released() const { return released_; }
-    QWidget* canvas() const { return canvas_; }
+    QWidget* canvas() const;
     QWidget* widgetOf(const Control& control) const;
-
-    // From the canvas and the text widgets.
-    void paintCanvas(QPainter& painter, const QRegion& area);
-    Control* clickTargetAt(const QPoint& point) const;
-    void clicked(Control& control);
-    bool keyTyped(TextBox& box, QKeyEvent* event);  // false: the key is the widget's own
-    void typed(TextBox& box, const QString& characters);
-    void edited(TextBox& box);
-    void doubleClicked(TextBox& box);
 
 protected:
     bool event(QEvent* event) override;
@@ -54,61 +42,39 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class WidgetKind { None, LineEdit, PlainText, PushButton, GraphicalButton, ToggleButton, RadioButton, CheckBox };
-    struct Item {
-        Control* control = nullptr;
-        WidgetKind widgetKind = WidgetKind::None;
-        QWidget* widget = nullptr;
-        QRect painted;  // drawn kinds: the pixels covered at the last change
-        assets::PictureId picture = assets::PictureId::None;  // buttons: the picture shown
-    };
+    // From the canvas, the widgets and the menus: to the model.
+    void clicked(Control& control) override;
+    bool keyTyped(TextBox& box, QKeyEvent* event) override;
+    void typed(TextBox& box, const QString& characters) override;
+    void edited(TextBox& box) override;
+    void doubleClicked(TextBox& box) override;
+    void menuOpened(MenuEntry& menu) override;
+    void menuChosen(MenuEntry& entry) override;
+    void shortcutPressed(Shortcut key) override;
+
     class InputScope;
 
     Application& app() const { return form_.app(); }
-    static WidgetKind widgetKindFor(const Control& control);
-    Item* itemOf(const Control& control);
-    const Item* itemOf(const Control& control) const;
-    void refresh(Item& item);
-    void refreshDrawn(Item& item);
-    void refreshWidget(Item& item);
+    UserActions& userActions() { return *this; }
+    void refresh(Control& control);
     void showModelAgain(Control& control);
-    void createWidget(Item& item);
-    void replaceWidget(Item& item);
-    void syncTextBox(Item& item);
-    void syncButton(Item& item);
-    void setTabOrder();
-    void buildMenus();
-    void addMenuEntry(QMenu* menu, MenuEntry& entry);
-    void syncAction(MenuEntry& entry);
-    void syncShortcuts();
-    void menuChosen(MenuEntry& entry);
-    void shortcutPressed(Shortcut key);
+    void pushSelection(TextBox& box);
     void userFocused(QObject* watched);
+    bool keyPressed(QObject* watched, const QKeyEvent& key);
     void syncFocus();
     void applyWindowProperties();
-    void closePopups();
     void placeOnScreen();
-    void watch(QObject* object);
-    bool dropsInput(QObject* watched, QEvent* event) const;
-    void pushSelection(TextBox& box);
-    QStyle* passwordStyle();
 
     Form& form_;
-    QWidget* canvas_ = nullptr;
-    QMenuBar* menuBar_ = nullptr;
-    std::vector<Item> items_;  // by zOrder
-    QHash<const QObject*, Control*> controlOfWidget_;
-    std::map<const MenuEntry*, QAction*> actions_;
-    std::map<Shortcut, QShortcut*> shortcuts_;
-    std::unique_ptr<QStyle> passwordStyle_;
-    Color backColor_ = kButtonFace;  // what the canvas shows of the form's own properties
-    assets::PictureId picture_ = assets::PictureId::None;
+    InputGuard guard_;
+    Canvas* canvas_ = nullptr;  // a child widget: deleted first
+    std::unique_ptr<MenuBinding> menus_;
+    std::unique_ptr<ControlWidgets> widgets_;
     assets::PictureId icon_ = assets::PictureId::None;
     bool released_ = false;
     bool deleteQueued_ = false;
     bool shownOnce_ = false;
-    bool applying_ = false;      // a model change is being applied: Qt's own focus moves are not the user's
-    bool syncingFocus_ = false;
+    bool syncingFocus_ = false;  // the model's focus is being shown: Qt's focus moves are not the user's
     int busy_ = 0;               // user actions of this window on the stack
 };
 

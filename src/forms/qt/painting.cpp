@@ -28,6 +28,12 @@ Qt::Alignment toQAlignment(Align align)
     return Qt::AlignLeft;
 }
 
+QIcon iconFor(assets::PictureId id)
+{
+    const QImage image = assets::picture(id);
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
 QRect pixelRect(const Control& control)
 {
     const int left = control.absoluteLeft();

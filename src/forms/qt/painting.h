@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QRect>
 
 #include <cmath>
@@ -21,6 +22,9 @@ inline QColor toQColor(Color c) { return QColor(red(c), green(c), blue(c)); }
 QFont toQFont(const Font& font);
 
 Qt::Alignment toQAlignment(Align align);
+
+// A built-in picture as an icon; none for PictureId::None.
+QIcon iconFor(assets::PictureId id);
 
 // A control's rectangle in pixels of the client area. Edges are rounded, not sizes, so that controls
 // laid side by side in twips stay side by side.

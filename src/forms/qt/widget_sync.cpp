@@ -1,0 +1,166 @@
+#include "forms/qt/widget_sync.h"
+
+#include "assets/pictures.h"
+#include "forms/qt/painting.h"
+#include "forms/qt/password_style.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace forms::qt {
+
+namespace {
+
+// Multi-line text keeps the designs' CR LF line ends; the widget has its own.
+QString displayedText(const QString& text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+void setFontOf(QWidget& widget, const Font& font)
+{
+    const QFont qfont = toQFont(font);
+    if (widget.font() != qfont)
+        widget.setFont(qfont);
+}
+
+void setPaletteOf(QWidget& widget, const QPalette& palette)
+{
+    if (widget.palette() != palette)
+        widget.setPalette(palette);
+}
+
+// Sets a colour role of the active and inactive groups, and the greyed text of the disabled one.
+void setTextColors(QPalette& palette, QPalette::ColorRole role, Color color)
+{
+    palette.setColor(QPalette::Active, role, toQColor(color));
+    palette.setColor(QPalette::Inactive, role, toQColor(color));
+    palette.setColor(QPalette::Disabled, role, toQColor(kGrayText));
+}
+
+}  // namespace
+
+WidgetSync::WidgetSync() = default;
+WidgetSync::~WidgetSync() = default;
+
+void WidgetSync::show(QWidget& widget, const Control& control, assets::PictureId& picture)
+{
+    const QRect rect = pixelRect(control);
+    if (widget.geometry() != rect)
+        widget.setGeometry(rect);
+    if (control.kind() == Kind::TextBox)
+        showTextBox(widget, static_cast<const TextBox&>(control));
+    else
+        showButton(static_cast<QAbstractButton&>(widget), static_cast<const ButtonBase&>(control), picture);
+    widget.setEnabled(control.enabledForUser());
+    widget.setVisible(control.shownToUser());
+}
+
+void WidgetSync::showTextBox(QWidget& editor, const TextBox& box)
+{
+    setFontOf(editor, box.font());
+    QPalette palette = editor.palette();
+    palette.setColor(QPalette::Base, toQColor(box.backColor()));
+    setTextColors(palette, QPalette::Text, box.foreColor());
+    setPaletteOf(editor, palette);
+
+    if (auto* edit = qobject_cast<QLineEdit*>(&editor)) {
+        if (edit->hasFrame() != box.border())
+            edit->setFrame(box.border());
+        const Qt::Alignment alignment = toQAlignment(box.alignment()) | Qt::AlignVCenter;
+        if (edit->alignment() != alignment)
+            edit->setAlignment(alignment);
+        edit->setReadOnly(box.locked());
+        // Never shorter than the text the model holds, which the widget would cut.
+        const int limit = box.maxLength() > 0 ? std::max(box.maxLength(), int(box.text().size())) : 32767;
+        if (edit->maxLength() != limit)
+            edit->setMaxLength(limit);
+        passwordStyle().apply(*edit, box.passwordChar());
+        if (edit->text() != box.text())
+            edit->setText(box.text());
+        if (box.selLength() > 0) {
+            if (edit->selectionStart() != box.selStart() || edit->selectionLength() != box.selLength())
+                edit->setSelection(box.selStart(), box.selLength());
+        } else if (edit->hasSelectedText() || edit->cursorPosition() != box.selStart()) {
+            edit->setCursorPosition(box.selStart());
+        }
+        return;
+    }
+
+    auto& edit = static_cast<QPlainTextEdit&>(editor);
+    const QFrame::Shape frame = box.border() ? QFrame::StyledPanel : QFrame::NoFrame;
+    if (edit.frameShape() != frame)
+        edit.setFrameShape(frame);
+    edit.setReadOnly(box.locked());
+    edit.setVerticalScrollBarPolicy(box.verticalScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    QTextOption option = edit.document()->defaultTextOption();
+    if (option.alignment() != toQAlignment(box.alignment())) {
+        option.setAlignment(toQAlignment(box.alignment()));
+        edit.document()->setDefaultTextOption(option);
+    }
+    const QString text = displayedText(box.text());
+    if (edit.toPlainText() != text) {
+        edit.setPlainText(text);  // shown from its start, as a long read-only text is read
+        edit.moveCursor(QTextCursor::Start);
+    }
+}
+
+void WidgetSync::showButton(QAbstractButton& widget, const ButtonBase& button, assets::PictureId& picture)
+{
+    setFontOf(widget, button.font());
+    if (widget.text() != button.caption())
+        widget.setText(button.caption());
+
+    QPalette palette = widget.palette();
+    if (qobject_cast<QPushButton*>(&widget)) {
+        if (button.style() == ButtonStyle::Graphical) {
+            palette.setColor(QPalette::Button, toQColor(button.backColor()));
+            setTextColors(palette, QPalette::ButtonText, button.foreColor());
+            setPaletteOf(widget, palette);
+        }
+        if (picture != button.picture()) {
+            picture = button.picture();
+            const QImage image = assets::picture(button.picture());
+            widget.setIcon(iconFor(button.picture()));
+            widget.setIconSize(image.size());
+        }
+    } else {
+        widget.setAutoFillBackground(true);
+        palette.setColor(QPalette::Window, toQColor(button.backColor()));
+        setTextColors(palette, QPalette::WindowText, button.foreColor());
+        setPaletteOf(widget, palette);
+        const auto direction = button.alignment() == Align::Right ? Qt::RightToLeft : Qt::LeftToRight;
+        if (widget.layoutDirection() != direction)
+            widget.setLayoutDirection(direction);
+    }
+
+    bool value = false;
+    if (button.kind() == Kind::OptionButton)
+        value = static_cast<const OptionButton&>(button).value();
+    else if (button.kind() == Kind::CheckBox)
+        value = static_cast<const CheckBox&>(button).value();
+    if (widget.isCheckable() && widget.isChecked() != value)
+        widget.setChecked(value);
+}
+
+PasswordStyle& WidgetSync::passwordStyle()
+{
+    if (!passwordStyle_)
+        passwordStyle_ = std::make_unique<PasswordStyle>();
+    return *passwordStyle_;
+}
+
+void showFocus(QWidget& window, QWidget* target)
+{
+    if (target) {
+        if (window.focusWidget() != target)
+            target->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* current = window.focusWidget()) {
+        current->clearFocus();
+    }
+}
+
+}  // namespace forms::qt
