@@ -43,6 +43,7 @@ void frmRopewell::wireHandlers()
     c->tmrStrike.onTimer = [this] { tmrStrike_Timer(); };
     c->tmrPlay.onTimer = [this] { tmrPlay_Timer(); };
     c->tmrRopewell.onTimer = [this] { tmrRopewell_Timer(); };
+    c->tmrDiseno.onTimer = [this] { tmrDiseno_Timer(); };
 }
 
 void frmRopewell::Form_Load()
