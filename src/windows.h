@@ -9,4 +9,8 @@ class Form;
 struct Windows {
     forms::Form* frmRopewell = nullptr;
     forms::Form* frmWord = nullptr;
+    forms::Form* frmMenu = nullptr;
+    forms::Form* frmDiseno = nullptr;
+    forms::Form* frmAyuda = nullptr;
+    forms::Form* frmAcerca = nullptr;
 };

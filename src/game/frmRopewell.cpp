@@ -43,6 +43,18 @@ void frmRopewell::wireHandlers()
     c->tmrStrike.onTimer = [this] { tmrStrike_Timer(); };
     c->tmrPlay.onTimer = [this] { tmrPlay_Timer(); };
     c->tmrRopewell.onTimer = [this] { tmrRopewell_Timer(); };
+    c->mnuMenuNew.onClick = [this] { mnuMenuNew_Click(); };
+    c->cmdNewGame.onClick = [this] { cmdNewGame_Click(); };
+    c->mnuMenuBack.onClick = [this] { mnuMenuBack_Click(); };
+    c->mnuMenuTheme.onClick = [this] { mnuMenuTheme_Click(); };
+    c->mnuMenuExit.onClick = [this] { mnuMenuExit_Click(); };
+    c->mnuMenuColors.onClick = [this] { mnuMenuColors_Click(); };
+    c->mnuHelpAyuda.onClick = [this] { mnuHelpAyuda_Click(); };
+    c->mnuHelpAbout.onClick = [this] { mnuHelpAbout_Click(); };
+    c->tmrPasos.onTimer = [this] { tmrPasos_Timer(); };
+    c->mnuMenuLessons.onClick = [this] { mnuMenuLessons_Click(); };
+    c->tmrSusp.onTimer = [this] { tmrSusp_Timer(); };
+    c->mnuMenuTime.onClick = [this] { mnuMenuTime_Click(); };
     c->tmrDiseno.onTimer = [this] { tmrDiseno_Timer(); };
 }
 

@@ -58,6 +58,24 @@ private:
     void cmdWin_Click();
     void tmrPlay_Timer();
 
+    // frmRopewell_menus.cpp: "NUEVO JUEGO" and the menu commands.
+    void mnuMenuNew_Click();
+    void cmdNewGame_Click();
+    void mnuMenuBack_Click();
+    void mnuMenuTheme_Click();
+    void mnuMenuExit_Click();
+    void mnuMenuColors_Click();
+    void mnuHelpAyuda_Click();
+    void mnuHelpAbout_Click();
+
+    // frmRopewell_hints.cpp: the step hints.
+    void tmrPasos_Timer();
+    void mnuMenuLessons_Click();
+
+    // frmRopewell_caption.cpp: the status caption's animation.
+    void tmrSusp_Timer();
+    void mnuMenuTime_Click();
+
     // frmRopewell_end.cpp: the figure, the victory and the death.
     enum class Scheme { Victory, Death };
     static forms::Color schemeColor(forms::Color designed, Scheme scheme);

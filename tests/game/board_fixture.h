@@ -17,6 +17,14 @@ struct BoardRun : Harness {
         session.start();
     }
 
+    // The board unloaded and shown again in one event, as a new game does.
+    void reload()
+    {
+        forms::Application::Dispatch event(app);
+        board.unload();
+        board.show();
+    }
+
     // What the phrase window hands back when it accepts a phrase.
     void storePhrase(const QString& phrase, bool drawn = false)
     {

@@ -1,0 +1,140 @@
+// The step hints: which frame shows at each step of a game, in which colour, and "Señalar Pasos".
+#include "board_fixture.h"
+
+#include <QTest>
+
+using namespace forms;
+
+namespace {
+
+// The one frame that shows, as its number, or 0 when none does; -1 when several do.
+int shownFrame(frmRopewellControls& c)
+{
+    int shown = 0;
+    const Shape* frames[] = {&c.shpPaso1, &c.shpPaso2, &c.shpPaso3, &c.shpPaso4};
+    for (int k = 1; k <= 4; ++k)
+        if (frames[k - 1]->visible())
+            shown = shown == 0 ? k : -1;
+    return shown;
+}
+
+}  // namespace
+
+class tst_hints : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theFrameFollowsTheStepsOfAGame()
+    {
+        BoardRun run;
+        run.open();
+        auto& c = run.c();
+        QCOMPARE(shownFrame(c), 0);  // hidden as designed until the first tick
+        run.tick(100);
+        QCOMPARE(shownFrame(c), 1);
+
+        run.click(c.cmdGame);
+        run.tick(100);
+        QCOMPARE(shownFrame(c), 2);  // also while the phrase window is open
+        run.storePhrase(QStringLiteral("OSO"));
+        run.tick(100);
+        run.click(c.cmdConfirm);
+        run.tick(100);
+        QCOMPARE(shownFrame(c), 3);
+
+        run.type(c.txtLetter, QStringLiteral("O"));
+        run.tick(300);
+        QCOMPARE(run.board.Paso, std::int16_t(4));
+        QCOMPARE(shownFrame(c), 4);
+        run.click(c.cmdOk);
+        run.tick(300);
+        QCOMPARE(shownFrame(c), 3);
+
+        run.guess(QStringLiteral("S"));  // the last letter: "¡SALVADO!"
+        run.tick(300);
+        QCOMPARE(run.board.Paso, std::int16_t(5));
+        QCOMPARE(shownFrame(c), 1);
+        QCOMPARE(c.shpPaso1.borderColor(), Color(0x0000FF00));
+    }
+
+    void aRepeatedLetterFramesTheLetterBoxAgain()
+    {
+        BoardRun run;
+        run.startGame(QStringLiteral("OSO"), 2);
+        auto& c = run.c();
+        run.guess(QStringLiteral("A"));
+        run.type(c.txtLetter, QStringLiteral("A"));
+        run.tick(300);
+        QCOMPARE(shownFrame(c), 4);
+        run.boxes.expect({QStringLiteral("Este caracter ya se escribió, intente otro."),
+                          QStringLiteral("MOVIMINTO REPETIDO"), MsgButtons::Ok, MsgIcon::Information,
+                          MsgAnswer::Ok, {}});
+        run.click(c.cmdOk);
+        run.tick(300);
+        QCOMPARE(shownFrame(c), 3);
+    }
+
+    void theDeathFramesNewGameInRed()
+    {
+        BoardRun run;
+        run.startGame(QStringLiteral("OSO"));
+        for (QChar miss : QStringLiteral("ABCDEFGH"))
+            run.guess(miss);
+        run.tick(300);
+        QCOMPARE(run.c().lblGame.caption(), QStringLiteral("¡MUERTO!"));
+        QCOMPARE(shownFrame(run.c()), 1);
+        QCOMPARE(run.c().shpPaso1.borderColor(), Color(0x000000FF));
+        QCOMPARE(run.board.Paso, std::int16_t(5));
+    }
+
+    void theMenuEntrySwitchesTheHintsFromItsOwnMark()
+    {
+        BoardRun run;
+        run.startGame(QStringLiteral("OSO"));
+        auto& c = run.c();
+        run.tick(100);
+        QCOMPARE(shownFrame(c), 3);
+
+        QVERIFY(run.app.shortcut(run.board, Shortcut::F3));
+        QVERIFY(!c.mnuMenuLessons.checked());
+        QCOMPARE(run.m.Pasos_Visibles, kFalse);
+        run.type(c.txtLetter, QStringLiteral("O"));
+        run.tick(100);
+        QCOMPARE(shownFrame(c), 0);
+        run.tick(200);
+        QCOMPARE(run.board.Paso, std::int16_t(4));  // kept current while hidden
+
+        QVERIFY(run.app.menu(c.mnuMenuLessons));
+        QVERIFY(c.mnuMenuLessons.checked());
+        QCOMPARE(run.m.Pasos_Visibles, kTrue);
+        run.tick(100);
+        QCOMPARE(shownFrame(c), 4);
+    }
+
+    void everyLoadTurnsTheHintsOnAgain()
+    {
+        BoardRun run;
+        run.open();
+        QVERIFY(run.app.menu(run.c().mnuMenuLessons));
+        QCOMPARE(run.m.Pasos_Visibles, kFalse);
+        run.reload();
+        QVERIFY(run.c().mnuMenuLessons.checked());
+        QCOMPARE(run.m.Pasos_Visibles, kTrue);
+        run.tick(100);
+        QCOMPARE(shownFrame(run.c()), 1);
+    }
+
+    void theMenuDoesNothingWhileTheBoardIsDisabled()
+    {
+        BoardRun run;
+        run.open();
+        run.click(run.c().cmdGame);  // the phrase window holds the board
+        QVERIFY(!run.app.shortcut(run.board, Shortcut::F3));
+        QVERIFY(!run.app.menu(run.c().mnuMenuLessons));
+        QVERIFY(run.c().mnuMenuLessons.checked());
+        QCOMPARE(run.m.Pasos_Visibles, kTrue);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_hints)
+#include "tst_hints.moc"

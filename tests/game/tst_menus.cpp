@@ -1,0 +1,120 @@
+// "NUEVO JUEGO", "Nuevo Juego" and the board's menu commands.
+#include "board_fixture.h"
+
+#include <QTest>
+
+using namespace forms;
+
+class tst_menus : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aNewGameDropsOnlyADrawnTheme_data()
+    {
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<QString>("themeAfter");
+        QTest::newRow("typed theme kept") << false << QStringLiteral("Frutas");
+        QTest::newRow("drawn theme dropped") << true << QString();
+    }
+    void aNewGameDropsOnlyADrawnTheme()
+    {
+        QFETCH(bool, drawn);
+        QFETCH(QString, themeAfter);
+        BoardRun run;
+        run.open(3);
+        run.m.Turno = 2;
+        run.m.Tema = QStringLiteral("Frutas");
+        run.reload();
+        run.click(run.c().cmdGame);
+        run.storePhrase(QStringLiteral("OSO"));
+        run.m.Modo_Azar = drawn ? kTrue : kFalse;  // as the phrase window leaves it
+        run.tick(100);
+        run.click(run.c().cmdConfirm);
+        run.guess(QStringLiteral("A"));  // a miss: the turn moves to player 3
+        QCOMPARE(run.m.Turno, std::int16_t(3));
+
+        run.click(run.c().cmdNewGame);
+        auto& c = run.c();
+        QVERIFY(run.board.shown());
+        QCOMPARE(run.m.Tema, themeAfter);
+        QCOMPARE(c.txtTheme.text(), themeAfter);
+        QCOMPARE(run.m.Turno, std::int16_t(3));  // the new game goes on with the same player
+        QCOMPARE(run.m.Jugadores, std::int16_t(3));
+        QCOMPARE(run.board.Paso, std::int16_t(1));
+        QCOMPARE(run.strikes(), QStringLiteral("________"));
+        QVERIFY(c.cmdGame.visible() && !c.cmdNewGame.visible());
+        QCOMPARE(c.lblGame.caption(), QStringLiteral("NUEVO JUEGO >>>"));
+        QVERIFY(run.board.txtAlfa.isEmpty());
+
+        // A second new game, by its key, leaves a dropped theme dropped.
+        QVERIFY(run.app.shortcut(run.board, Shortcut::F2));
+        QCOMPARE(run.m.Tema, themeAfter);
+        QCOMPARE(run.c().txtTheme.text(), themeAfter);
+    }
+
+    void noTickOfTheOldBoardRunsAfterANewGame()
+    {
+        BoardRun run;
+        run.startGame(QStringLiteral("OSO"));
+        for (QChar miss : QStringLiteral("ABCDEFG"))
+            run.guess(miss);
+        // The eighth strike is written; the death would come at the next figure tick.
+        run.guess(QStringLiteral("H"));
+        QVERIFY(run.app.menu(run.c().mnuMenuNew));
+        run.tick(1000);
+        QCOMPARE(run.c().lblGame.caption(), QStringLiteral("NUEVO JUEGO >>>"));
+        QCOMPARE(run.c().lblStrike(8).caption(), QString());
+        QVERIFY(run.c().prt8.visible());
+    }
+
+    void borrarTemaEmptiesTheStoredThemeAndTheBoxOnly()
+    {
+        BoardRun run;
+        run.open();
+        auto& c = run.c();
+        run.click(c.cmdGame);
+        run.m.Tema = QStringLiteral("Comida Mexicana");
+        run.m.Tema_Cambiado = kTrue;
+        run.storePhrase(QStringLiteral("TACO"), true);
+        run.tick(100);  // the theme copied and confirmed by itself: the row is locked
+        QVERIFY(c.lblTheme.visible() && !c.txtTheme.visible());
+
+        QVERIFY(run.app.menu(c.mnuMenuTheme));
+        QCOMPARE(run.m.Tema, QString());
+        QCOMPARE(c.txtTheme.text(), QString());
+        QCOMPARE(c.lblTheme.caption(), QStringLiteral("Comida Mexicana"));
+    }
+
+    void salirEndsTheRunAtOnce()
+    {
+        BoardRun run;
+        run.startGame(QStringLiteral("OSO"));
+        bool ended = false;
+        run.app.onEnded = [&] { ended = true; };
+        QVERIFY(run.app.menu(run.c().mnuMenuExit));
+        QVERIFY(ended);
+        QVERIFY(run.app.ended());
+        QVERIFY(run.app.loadedForms().empty());
+        run.tick(1000);  // nothing left to tick
+    }
+
+    void theMenusDoNotRespondWhileADialogHoldsTheBoard()
+    {
+        BoardRun run;
+        run.open();
+        auto& c = run.c();
+        run.m.Tema = QStringLiteral("Frutas");
+        run.click(c.cmdGame);
+        for (MenuEntry* entry : {&c.mnuMenuNew, &c.mnuMenuBack, &c.mnuMenuTheme, &c.mnuMenuExit, &c.mnuMenuColors,
+                                 &c.mnuHelpAyuda, &c.mnuHelpAbout})
+            QVERIFY2(!run.app.menu(*entry), qPrintable(entry->name()));
+        for (Shortcut key : {Shortcut::F1, Shortcut::F2, Shortcut::F3})
+            QVERIFY(!run.app.shortcut(run.board, key));
+        QVERIFY(!run.app.ended());
+        QCOMPARE(run.m.Tema, QStringLiteral("Frutas"));
+        QCOMPARE(run.app.loadedForms().size(), std::size_t(2));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_menus)
+#include "tst_menus.moc"
