@@ -10,6 +10,15 @@ PictureSize pictureSize(PictureId id)
     case PictureId::ReloadArrow: return {45, 37};
     case PictureId::ArrowLeft:
     case PictureId::ArrowRight: return {16, 16};
+    case PictureId::SplashFrame1:
+    case PictureId::SplashFrame2:
+    case PictureId::SplashFrame3:
+    case PictureId::SplashFrame4:
+    case PictureId::SplashFrame5:
+    case PictureId::SplashFrame6:
+    case PictureId::SplashFrame7: return {169, 217};
+    case PictureId::HelpBackground: return {831, 529};
+    case PictureId::HelpIcon: return {16, 16};
     }
     return {0, 0};
 }

@@ -10,6 +10,15 @@ enum class PictureId {
     ReloadArrow,   // 45 x 37: the picture button of the phrase window
     ArrowLeft,     // 16 x 16: solid arrows of the phrase window's theme chooser
     ArrowRight,
+    SplashFrame1,  // 169 x 217: the splash window's animation, seven frames of climbing blue bands
+    SplashFrame2,
+    SplashFrame3,
+    SplashFrame4,
+    SplashFrame5,
+    SplashFrame6,
+    SplashFrame7,
+    HelpBackground,  // 831 x 529: the board in mid-game with callouts, behind the help text
+    HelpIcon,        // 16 x 16: a yellow speech bubble with a question mark
 };
 
 struct PictureSize {

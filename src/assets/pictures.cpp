@@ -151,6 +151,7 @@ QImage draw(PictureId id)
     case PictureId::ReloadArrow: return drawReloadArrow();
     case PictureId::ArrowLeft: return drawArrow(true);
     case PictureId::ArrowRight: return drawArrow(false);
+    default: return {};  // not drawn yet
     }
     return {};
 }
