@@ -80,8 +80,11 @@ const std::map<QString, Step>& states()
 {
     static const std::map<QString, Step> table = [] {
         std::map<QString, Step> t;
+        // The board opened as "CONTINUAR>>>" opens it.
         t[QStringLiteral("board")] = [](Run& run) {
-            run.session.start();
+            run.session.module1.Turno = 1;
+            run.session.module1.Indice_Tema = 1;
+            run.session.board().show();
             run.advance(300);
         };
         // "JUGAR": the board disables itself behind the phrase window.
