@@ -3,7 +3,7 @@
 #include "forms/qt/qt_clock.h"
 #include "forms/qt/qt_message_boxes.h"
 #include "forms/qt/view_factory.h"
-#include "forms/virtual_clock.h"
+#include "forms/system_random.h"
 #include "session.h"
 
 #include <QApplication>

@@ -2,6 +2,13 @@
 
 namespace assets {
 
+PictureId splashFrame(int k)
+{
+    if (k < 1 || k > kSplashFrameCount)
+        return PictureId::None;
+    return PictureId(int(PictureId::SplashFrame1) + k - 1);
+}
+
 PictureSize pictureSize(PictureId id)
 {
     switch (id) {
@@ -17,8 +24,8 @@ PictureSize pictureSize(PictureId id)
     case PictureId::SplashFrame5:
     case PictureId::SplashFrame6:
     case PictureId::SplashFrame7: return {169, 217};
-    case PictureId::HelpBackground: return {831, 529};
     case PictureId::HelpIcon: return {16, 16};
+    case PictureId::HelpBackground: return {831, 529};
     }
     return {0, 0};
 }

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "forms/clock.h"
+#include "forms/controls.h"
 #include "forms/form.h"
+#include "forms/form_view.h"  // what the view factory makes, for those who render the run
+#include "forms/message_boxes.h"
+#include "forms/random_source.h"
+#include "forms/types.h"
+#include "forms/view_factory.h"
 
 #include <QString>
 
@@ -10,58 +17,6 @@
 #include <vector>
 
 namespace forms {
-
-// Drives the timers: production on Qt timers, tests on virtual time.
-class Clock {
-public:
-    virtual ~Clock() = default;
-    // Arms a timer: it first fires one interval from now, then every interval, until stopped.
-    virtual void start(Timer& timer) = 0;
-    virtual void stop(Timer& timer) = 0;
-    // Milliseconds since some fixed point; seeds the random source.
-    virtual std::int64_t nowMs() const = 0;
-};
-
-struct MessageBoxRequest {
-    Form* owner = nullptr;
-    QString prompt;
-    MsgButtons buttons = MsgButtons::Ok;
-    MsgIcon icon = MsgIcon::None;
-    QString title;
-};
-
-class MessageBoxes {
-public:
-    virtual ~MessageBoxes() = default;
-    // Waits for the answer. Timers may fire meanwhile (they do in Qt); nothing relies on it.
-    virtual MsgAnswer show(const MessageBoxRequest& request) = 0;
-};
-
-// A pseudo-random number in [0, 1), re-seeded from the clock on request.
-class RandomSource {
-public:
-    virtual ~RandomSource() = default;
-    virtual void reseed(std::int64_t clockMs) = 0;
-    virtual double next() = 0;
-};
-
-// What renders one loaded window. The model reports every real change; the view applies it.
-class FormView {
-public:
-    virtual ~FormView() = default;
-    virtual void controlChanged(Control& control) = 0;
-    virtual void formChanged() = 0;   // caption, icon, enabled, colours of the window itself
-    virtual void focusChanged() = 0;
-    virtual void showWindow() = 0;    // first show, and bring to the front afterwards
-    // The window is unloaded: stop drawing and go away once the current event is handled.
-    virtual void release() = 0;
-};
-
-class ViewFactory {
-public:
-    virtual ~ViewFactory() = default;
-    virtual FormView* createView(Form& form) = 0;  // released with FormView::release()
-};
 
 // The run: its loaded windows, its services and every entry point of user input and timer ticks.
 // Each entry point refuses what a user could not do (a hidden or disabled control, a disabled

@@ -1,6 +1,5 @@
 #include "forms/controls.h"
 
-#include "forms/application.h"
 #include "forms/form.h"
 
 #include <algorithm>
@@ -198,7 +197,12 @@ void Image::setPicture(assets::PictureId v)
 
 Timer::Timer(Form& form, QString name) : Control(form, Kind::Timer, std::move(name)) {}
 
-Timer::~Timer() = default;
+// A safety net: a timer destroyed while in the clock must never fire.
+Timer::~Timer()
+{
+    if (inClock_)
+        form().armTimer(*this, Form::Arming::Remove);
+}
 
 bool Timer::armed() const { return enabled() && interval_ > 0 && form().loaded(); }
 
@@ -207,23 +211,11 @@ void Timer::setInterval(int ms)
     if (interval_ == ms)
         return;
     interval_ = ms;
-    if (form().loaded()) {
-        form().app().clock().stop(*this);
-        if (armed())
-            form().app().clock().start(*this);
-    }
+    form().armTimer(*this, Form::Arming::Restart);
     changed();
 }
 
-void Timer::enabledChanged()
-{
-    if (!form().loaded())
-        return;  // armed when the load is complete
-    if (armed())
-        form().app().clock().start(*this);
-    else
-        form().app().clock().stop(*this);
-}
+void Timer::enabledChanged() { form().armTimer(*this, Form::Arming::Follow); }
 
 void MenuEntry::setParentMenu(MenuEntry& parent)
 {

@@ -54,7 +54,7 @@ public:
     int absoluteTop() const;
 
     int tabIndex() const { return tabIndex_; }
-    void setTabIndex(int v) { tabIndex_ = v; }
+    void setTabIndex(int v) { tabIndex_ = v; }  // the screen takes it at the first show only
     bool takesFocus() const;          // the kind of control that can hold the keyboard focus
     bool canTakeFocusNow() const;     // ... and visible and enabled with its containers
     void setFocus();                  // ignored when the control cannot take the focus
@@ -305,7 +305,9 @@ protected:
     void enabledChanged() override;
 
 private:
+    friend class Form;
     int interval_ = 0;
+    bool inClock_ = false;  // what the window last told the clock
 };
 
 // A menu of the window's menu bar (no parent) or an entry of one. The window owns the check mark.

@@ -1,6 +1,10 @@
 #include "forms/form.h"
 
 #include "forms/application.h"
+#include "forms/clock.h"
+#include "forms/form_view.h"
+#include "forms/message_boxes.h"
+#include "forms/view_factory.h"
 
 #include <algorithm>
 
@@ -12,7 +16,8 @@ Form::~Form()
 {
     if (state_ == State::Unloaded)
         return;
-    stopTimers();
+    state_ = State::Unloaded;
+    armTimers();
     if (view_)
         view_->release();
     app_.formDestroyed(*this);
@@ -49,9 +54,7 @@ void Form::load()
     if (state_ != State::Loading || generation_ != generation)
         return;  // unloaded by its own load handler
     state_ = State::Loaded;
-    for (Control* control : controls_)
-        if (control->kind() == Kind::Timer && static_cast<Timer*>(control)->armed())
-            app_.clock().start(*static_cast<Timer*>(control));
+    armTimers();
     if (!focused_) {
         const auto order = tabOrder();
         if (!order.empty())
@@ -63,8 +66,8 @@ void Form::unload()
 {
     if (state_ == State::Unloaded)
         return;
-    stopTimers();
     state_ = State::Unloaded;
+    armTimers();
     shown_ = false;
     focused_ = nullptr;
     if (view_) {
@@ -76,11 +79,27 @@ void Form::unload()
     app_.formUnloaded(*this, std::move(set_));
 }
 
-void Form::stopTimers()
+// A timer is in the clock exactly while it is armed: enabled, with an interval, in a loaded window.
+// Enabling a running timer leaves its time as it is; a restart (a new interval) starts it anew.
+void Form::armTimer(Timer& timer, Arming how)
+{
+    const bool arm = how != Arming::Remove && timer.armed();
+    if (timer.inClock_ && (!arm || how == Arming::Restart)) {
+        app_.clock().stop(timer);
+        timer.inClock_ = false;
+    }
+    if (arm && !timer.inClock_) {
+        app_.clock().start(timer);
+        timer.inClock_ = true;
+    }
+}
+
+// Timers follow their window's load: armed when it is complete, disarmed at the unload.
+void Form::armTimers()
 {
     for (Control* control : controls_)
         if (control->kind() == Kind::Timer)
-            app_.clock().stop(*static_cast<Timer*>(control));
+            armTimer(*static_cast<Timer*>(control), Arming::Follow);
 }
 
 void Form::setEnabled(bool v)
@@ -156,9 +175,14 @@ std::vector<Control*> Form::tabOrder() const
     return order;
 }
 
-MsgAnswer Form::msgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title)
+std::optional<MsgAnswer> Form::msgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title)
 {
-    return app_.messageBoxes().show({this, prompt, buttons, icon, title});
+    const int load = generation_;
+    const bool wasLoaded = state_ != State::Unloaded;
+    const MsgAnswer answer = app_.messageBoxes().show({this, prompt, buttons, icon, title});
+    if (generation_ != load || (wasLoaded && state_ == State::Unloaded))
+        return std::nullopt;
+    return answer;
 }
 
 void Form::registerControl(Control* control)

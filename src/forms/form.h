@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,15 @@ public:
     void setCaption(const QString& v);
     assets::PictureId icon() const { return icon_; }
     void setIcon(assets::PictureId v);
+    Color backColor() const { return backColor_; }
+    void setBackColor(Color v);
+    Color foreColor() const { return foreColor_; }
+    void setForeColor(Color v) { foreColor_ = v; }
+    assets::PictureId picture() const { return picture_; }  // drawn at its size from the top left
+    void setPicture(assets::PictureId v);
+
+    // These count only before the first show, which builds the window from them: they belong in
+    // designForm(), and a later change never reaches the screen (nor does a control's tab index).
     BorderStyle borderStyle() const { return borderStyle_; }
     void setBorderStyle(BorderStyle v) { borderStyle_ = v; }
     bool controlBox() const { return controlBox_; }  // the system menu and the close box
@@ -87,12 +97,6 @@ public:
     int startLeft() const { return startLeft_; }  // twips on the screen, for a manual position
     int startTop() const { return startTop_; }
     void setStartUpPosition(StartUpPosition v, int left = 0, int top = 0);
-    Color backColor() const { return backColor_; }
-    void setBackColor(Color v);
-    Color foreColor() const { return foreColor_; }
-    void setForeColor(Color v) { foreColor_ = v; }
-    assets::PictureId picture() const { return picture_; }  // drawn at its size from the top left
-    void setPicture(assets::PictureId v);
 
     // The controls of this load, back to front; the menus of its menu bar.
     const std::vector<Control*>& controlList() const { return controls_; }
@@ -101,8 +105,10 @@ public:
     std::vector<Control*> tabOrder() const;
     Control* focused() const { return focused_; }
 
-    // A message box over this window; it waits for the answer.
-    MsgAnswer msgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title);
+    // A message box over this window; it waits for the answer while timers run. Nothing when the
+    // window's load ended or changed meanwhile: the caller's controls are gone, so it returns at once.
+    [[nodiscard]] std::optional<MsgAnswer> msgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon,
+                                                  const QString& title);
 
     FormView* view() const { return view_; }
 
@@ -115,8 +121,12 @@ protected:
 
 private:
     friend class Control;
+    friend class Timer;
     friend class Application;
     enum class State { Unloaded, Loading, Loaded };
+    // How a timer is put in step with the clock: as it is armed now, started anew when armed, or
+    // taken out for good.
+    enum class Arming { Follow, Restart, Remove };
 
     void load();
     void registerControl(Control* control);
@@ -124,7 +134,9 @@ private:
     void focusControl(Control* control);
     void keepFocusValid();
     void formChanged();
-    void stopTimers();
+    // The one place where timers meet the clock.
+    void armTimer(Timer& timer, Arming how);
+    void armTimers();
 
     Application& app_;
     QString name_;

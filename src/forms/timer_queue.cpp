@@ -1,4 +1,5 @@
 #include "forms/timer_queue.h"
+#include "forms/controls.h"
 
 #include <algorithm>
 

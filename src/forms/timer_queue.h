@@ -1,11 +1,11 @@
 #pragma once
 
-#include "forms/controls.h"
-
 #include <cstdint>
 #include <vector>
 
 namespace forms {
+
+class Timer;
 
 // The armed timers of a clock with their deadlines, which the virtual and the production clock share.
 class TimerQueue {

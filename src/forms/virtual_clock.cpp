@@ -1,7 +1,10 @@
 #include "forms/virtual_clock.h"
 
+#include "forms/application.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+
 #include <algorithm>
-#include <chrono>
 
 namespace forms {
 
@@ -43,17 +46,6 @@ void VirtualClock::advance(int ms)
         timer.form().app().fireTimer(timer);  // may stop, start or destroy any timer
     }
     now_ = std::max(now_, until);
-}
-
-void SystemRandom::reseed(std::int64_t clockMs)
-{
-    const auto fine = std::chrono::steady_clock::now().time_since_epoch().count();
-    engine_.seed(std::uint64_t(clockMs) ^ std::uint64_t(fine));
-}
-
-double SystemRandom::next()
-{
-    return double(engine_() >> 11) * 0x1.0p-53;  // 53 random bits: [0, 1)
 }
 
 }  // namespace forms

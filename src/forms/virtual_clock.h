@@ -1,11 +1,10 @@
 #pragma once
 
-#include "forms/application.h"
+#include "forms/clock.h"
 #include "forms/timer_queue.h"
 
 #include <cstdint>
 #include <random>
-#include <vector>
 
 namespace forms {
 
@@ -32,16 +31,6 @@ private:
     std::int64_t now_ = 0;
     Order order_ = Order::Fixed;
     std::mt19937 rng_{0};
-};
-
-// The production random source: re-seeded from the clock before each use.
-class SystemRandom : public RandomSource {
-public:
-    void reseed(std::int64_t clockMs) override;
-    double next() override;
-
-private:
-    std::mt19937_64 engine_{0};
 };
 
 }  // namespace forms

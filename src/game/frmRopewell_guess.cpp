@@ -29,10 +29,8 @@ void frmRopewell::cmdOk_Click()
     cmdReLetra_Click();
 
     if (Letra_Repetida == kTrue) {
-        const int load = generation();
-        msgBox(QStringLiteral("Este caracter ya se escribió, intente otro."), MsgButtons::Ok, MsgIcon::Information,
-               QStringLiteral("MOVIMINTO REPETIDO"));
-        if (!loaded() || generation() != load)
+        if (!msgBox(QStringLiteral("Este caracter ya se escribió, intente otro."), MsgButtons::Ok,
+                    MsgIcon::Information, QStringLiteral("MOVIMINTO REPETIDO")))
             return;  // the board was closed while the box waited
         c->txtLetter.setText(QString());
         // The game may have ended while the box waited; letter entry must not open again.

@@ -211,8 +211,9 @@ void frmWord::cmdOk_Click()
         windows.frmRopewell->setEnabled(true);
         windows.frmRopewell->show();
     } else {
-        msgBox(QStringLiteral("Espere, hay mínimo un carácter no permitido, revise si hay símbolos o minúsculas y "
-                              "quítelos."),
-               MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Movimiento no permitido"));
+        if (!msgBox(QStringLiteral("Espere, hay mínimo un carácter no permitido, revise si hay símbolos o "
+                                   "minúsculas y quítelos."),
+                    MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Movimiento no permitido")))
+            return;  // the window was closed while the box waited
     }
 }

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using namespace forms;
 
 namespace {
@@ -29,6 +31,12 @@ struct ProbeControls : ControlSet {
         entry.setParentMenu(menu);
         entry.setShortcut(Shortcut::F2);
     }
+    ~ProbeControls() override
+    {
+        if (freed)
+            ++*freed;
+    }
+    int* freed = nullptr;
     Label caption;
     TextBox box;
     CommandButton ok;
@@ -45,7 +53,13 @@ struct ProbeControls : ControlSet {
 class Probe : public FormWith<ProbeControls> {
 public:
     using FormWith::FormWith;
+    ~Probe() override
+    {
+        if (c)
+            c->freed = nullptr;  // the set is destroyed after this object's fields
+    }
     int loads = 0, fastTicks = 0, slowTicks = 0, okClicks = 0, menuClicks = 0, optionAClicks = 0, checkClicks = 0;
+    int setsFreed = 0;  // control sets destroyed so far
     std::function<void()> onOk, onFast;
     bool closeBox = true;
 
@@ -54,6 +68,7 @@ protected:
     void Form_Load() override
     {
         ++loads;
+        c->freed = &setsFreed;
         c->fast.onTimer = [this] {
             ++fastTicks;
             if (onFast)
@@ -137,12 +152,19 @@ private Q_SLOTS:
         run.second.show();  // keeps the run alive
         run.probe.show();
         // At 100 ms both timers are due; the fast one unloads the window, so the slow one must not fire.
+        bool armedAfterUnload = true;
         run.probe.onFast = [&] {
-            if (run.probe.fastTicks == 10)
-                run.probe.unload();
+            if (run.probe.fastTicks != 10)
+                return;
+            Timer& fast = run.probe.controls().fast;
+            Timer& slow = run.probe.controls().slow;
+            run.probe.unload();
+            // Still alive until the tick ends, and already out of the clock.
+            armedAfterUnload = run.clock.isRunning(fast) || run.clock.isRunning(slow);
         };
         run.clock.advance(1000);
         QVERIFY(!run.probe.loaded());
+        QVERIFY(!armedAfterUnload);
         QCOMPARE(run.probe.fastTicks, 10);
         QVERIFY(run.probe.slowTicks <= 1);
         const int slow = run.probe.slowTicks;
@@ -247,11 +269,15 @@ private Q_SLOTS:
         run.app.setViewFactory(&factory);
         run.second.show();
         run.probe.show();
+        int freedInHandler = -1;
         run.probe.onOk = [&] {
             run.probe.unload();
+            freedInHandler = run.probe.setsFreed;
             run.second.setCaption(QStringLiteral("after"));  // the handler goes on after its window is gone
         };
         QVERIFY(run.app.click(run.probe.controls().ok));
+        QCOMPARE(freedInHandler, 0);  // the controls outlive the handler that unloaded them ...
+        QCOMPARE(run.probe.setsFreed, 1);  // ... and are freed when it ends
         QVERIFY(!run.probe.loaded());
         QVERIFY(factory.views.back()->released);
         QCOMPARE(run.second.caption(), QStringLiteral("after"));
@@ -259,6 +285,59 @@ private Q_SLOTS:
         run.probe.show();
         QCOMPARE(run.probe.loads, 2);
         QCOMPARE(run.probe.controls().box.text(), QString());
+    }
+
+    void aMessageBoxHandsBackNoStaleControls_data()
+    {
+        QTest::addColumn<bool>("unload");
+        QTest::addColumn<bool>("reload");
+        QTest::newRow("window stays") << false << false;
+        QTest::newRow("unloaded while it waits") << true << false;
+        QTest::newRow("unloaded and loaded again while it waits") << true << true;
+    }
+    void aMessageBoxHandsBackNoStaleControls()
+    {
+        QFETCH(bool, unload);
+        QFETCH(bool, reload);
+        Run run;
+        run.second.show();  // keeps the run alive
+        run.probe.show();
+        // A tick while the box waits closes the window, and perhaps opens it anew.
+        run.probe.onFast = [&] {
+            if (!unload)
+                return;
+            run.probe.unload();
+            if (reload)
+                run.probe.show();
+        };
+        run.boxes.expect({QStringLiteral("¿Seguro?"), QStringLiteral("probe"), MsgButtons::YesNo, MsgIcon::Question,
+                          MsgAnswer::Yes, [&] { run.clock.advance(10); }});
+        std::optional<MsgAnswer> answer;
+        bool touchedAfterBox = false;
+        int freedWhenAnswered = -1;
+        run.probe.onOk = [&] {
+            TextBox& box = run.probe.controls().box;
+            answer = run.probe.msgBox(QStringLiteral("¿Seguro?"), MsgButtons::YesNo, MsgIcon::Question,
+                                      QStringLiteral("probe"));
+            freedWhenAnswered = run.probe.setsFreed;
+            if (!answer)
+                return;
+            touchedAfterBox = true;
+            box.setText(QStringLiteral("SI"));
+        };
+        QVERIFY(run.app.click(run.probe.controls().ok));
+        QVERIFY(run.boxes.scriptDone());
+        // Unloaded by a tick inside the click, the controls live until the click has ended.
+        QCOMPARE(freedWhenAnswered, 0);
+        QCOMPARE(run.probe.setsFreed, unload ? 1 : 0);
+        QCOMPARE(answer.has_value(), !unload);
+        QCOMPARE(touchedAfterBox, !unload);
+        if (answer)
+            QCOMPARE(*answer, MsgAnswer::Yes);
+        QCOMPARE(run.probe.loaded(), !unload || reload);
+        QCOMPARE(run.probe.loads, reload ? 2 : 1);
+        if (run.probe.loaded())
+            QCOMPARE(run.probe.controls().box.text(), unload ? QString() : QStringLiteral("SI"));
     }
 
     void keyPressInsideAHandlerThatUnloadsTheWindow()

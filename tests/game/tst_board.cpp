@@ -1,5 +1,6 @@
 // The board as designed, its load, the phrase layout, the theme refresh, "JUGAR" and the theme confirmation.
 #include "board_fixture.h"
+#include "screen_log.h"
 
 #include <QTest>
 
@@ -30,8 +31,15 @@ private Q_SLOTS:
             QVERIFY(!c.lblLetter(i).visible() && !c.lnLetter(i).visible());
         QCOMPARE(c.lblLetter(15).left(), 3600);
         QCOMPARE(c.lblLetter(15).top(), 2880);
-        QCOMPARE(c.lblLetter(42).left(), 3600 + 600 * 13);
         QCOMPARE(c.lnLetter(29).y1(), 2640 + 720 * 2);
+        // The last cell of each row.
+        for (int row = 0; row < 3; ++row) {
+            const int i = 14 * (row + 1);
+            QCOMPARE(c.lblLetter(i).left(), 3600 + 600 * 13);
+            QCOMPARE(c.lblLetter(i).top(), 2160 + 720 * row);
+            QCOMPARE(c.lnLetter(i).x2(), 4080 + 600 * 13);
+            QCOMPARE(c.lnLetter(i).y1(), 2640 + 720 * row);
+        }
         QCOMPARE(c.lblStrike(8).left(), 3360 + 720 * 7);
         QCOMPARE(c.lblGame.caption(), QStringLiteral("NUEVO JUEGO >>>"));
         QVERIFY(c.cmdGame.visible() && !c.cmdNewGame.visible());
@@ -201,10 +209,16 @@ private Q_SLOTS:
 
     void jugarHandsOverToThePhraseWindow()
     {
+        ScreenLog screen;  // outlives the run, whose windows release their views when they go
         BoardRun run;
+        run.app.setViewFactory(&screen);
         run.open();
         auto& c = run.c();
+        screen.entries.clear();
         run.click(c.cmdGame);
+        // The board is disabled before the phrase window comes up, so nothing of the board answers meanwhile.
+        QCOMPARE(screen.entries,
+                 (QStringList{QStringLiteral("frmRopewell disabled []"), QStringLiteral("frmWord shown []")}));
         QCOMPARE(c.lblGame.caption(), QStringLiteral("JUGANDO..."));
         QVERIFY(!c.cmdGame.visible());
         QVERIFY(c.cmdNewGame.visible());

@@ -36,8 +36,8 @@ class tst_play : public QObject {
 private Q_SLOTS:
     void okIsPermittedForOneAllowedCharacterWhileAGameIsOpen()
     {
-        QString allowed = QStringLiteral("ÑñABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-        QCOMPARE(allowed.size(), 64);
+        const QString allowed = QStringLiteral("ÑñABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+        QCOMPARE(allowed.size(), 64);  // the list itself: a character dropped from it would go untested
         const QStringList refused{QString(), QStringLiteral(" "), QStringLiteral("É"), QStringLiteral("-"),
                                   QStringLiteral("ü"), QStringLiteral(".")};
         BoardRun run;
@@ -68,7 +68,7 @@ private Q_SLOTS:
     void enterGuessesOnlyWhileOkIsEnabled()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
+        run.startGame(QStringLiteral("OSO"), 2);
         auto& c = run.c();
         run.type(c.txtLetter, QStringLiteral("O"));
         QVERIFY(run.app.keyPress(c.txtLetter, kKeyEnter));  // within 100 ms of typing: OK not yet enabled
@@ -78,10 +78,17 @@ private Q_SLOTS:
         QVERIFY(run.app.keyPress(c.txtLetter, kKeyEnter));
         QCOMPARE(run.uncovered(), QStringLiteral("O_O"));
         QCOMPARE(c.txtLetter.text(), QString());
+        QCOMPARE(run.m.Turno, std::int16_t(2));
         QVERIFY(c.cmdOk.enabled());  // until the next permit tick
-        run.click(c.cmdOk);           // a second click on the emptied box does nothing
+        // A second click, or a second Enter, on the emptied box does nothing: no turn, no strike, no letter.
+        run.click(c.cmdOk);
+        QCOMPARE(run.m.Turno, std::int16_t(2));
+        QVERIFY(run.app.keyPress(c.txtLetter, kKeyEnter));
         QCOMPARE(run.board.txtAlfa, QStringLiteral("O"));
-        QCOMPARE(run.m.Turno, std::int16_t(1));
+        QCOMPARE(run.m.Turno, std::int16_t(2));
+        QCOMPARE(run.strikes(), QStringLiteral("________"));
+        QVERIFY(linesAre(c, board::kLineBlue));
+        QVERIFY(!run.clock.isRunning(c.tmrStrike));
     }
 
     void aLetterIsFoundInEveryLiveCell_data()
@@ -137,32 +144,59 @@ private Q_SLOTS:
         run.tick(500);  // any flash is over
         const QString cells = run.uncovered(), strikes = run.strikes(), tried = run.board.txtAlfa;
         const auto turn = run.m.Turno;
-        run.boxes.expect(repeatBox());
+        auto& c = run.c();
+        // Ticks while the message waits still see the letter, and may move the step on.
+        run.boxes.expect(repeatBox([&] {
+            QCOMPARE(c.txtLetter.text(), again);
+            run.tick(100);
+            QVERIFY(c.cmdOk.enabled());
+            run.board.Paso = 4;
+        }));
         run.guess(again);
         QVERIFY(run.boxes.scriptDone());
         QCOMPARE(run.uncovered(), cells);
         QCOMPARE(run.strikes(), strikes);
         QCOMPARE(run.board.txtAlfa, tried);
         QCOMPARE(run.m.Turno, turn);
-        QCOMPARE(run.c().txtLetter.text(), QString());
+        QCOMPARE(c.txtLetter.text(), QString());
         QCOMPARE(run.board.Paso, std::int16_t(3));
         QCOMPARE(run.board.Letra_Repetida, kFalse);
-        QVERIFY(linesAre(run.c(), board::kLineBlue));
+        QVERIFY(linesAre(c, board::kLineBlue));
     }
 
-    void ososWinIsTheGuessThatUncoversTheLastCell()
+    // The game is won by the letter that uncovers the last live cell: spaces are no letters to find.
+    void aWinIsTheGuessThatUncoversTheLastCell_data()
     {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QString>("guesses");
+        QTest::newRow("OSO: a letter twice") << QStringLiteral("OSO") << QStringLiteral("OS");
+        QTest::newRow("a space") << QStringLiteral("LA OSA") << QStringLiteral("LAOS");
+        QTest::newRow("doubled spaces") << QStringLiteral("SOL  Y  MAR") << QStringLiteral("SOLYMAR");
+        QTest::newRow("42 characters, the last in cell 42")
+            << QStringLiteral("SALSA SALSA SALSA SALSA SALSA SALSA SALSAS") << QStringLiteral("ALS");
+    }
+    void aWinIsTheGuessThatUncoversTheLastCell()
+    {
+        QFETCH(QString, phrase);
+        QFETCH(QString, guesses);
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"), 3);
-        run.guess(QStringLiteral("O"));
-        QCOMPARE(run.board.Letras_Descubiertas, std::int16_t(2));
-        QCOMPARE(run.c().lblGame.caption(), QStringLiteral("JUGANDO..."));
-        run.guess(QStringLiteral("S"));  // player 2 wins and the turn passes first
+        run.startGame(phrase, 3);
         auto& c = run.c();
+        const QString letters = QString(phrase).remove(QLatin1Char(' '));
+        const QString last = guesses.right(1);
+        for (QChar letter : guesses.chopped(1))
+            run.guess(letter);
+        QCOMPARE(run.board.Letras_Descubiertas, std::int16_t(letters.size() - letters.count(last)));
+        QCOMPARE(c.lblGame.caption(), QStringLiteral("JUGANDO..."));
+        QCOMPARE(run.m.Juego_Abierto, kTrue);
+        run.guess(last);  // the turn passes first
+        QCOMPARE(run.uncovered(), letters);
+        QCOMPARE(run.strikes(), QStringLiteral("________"));
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡SALVADO!"));
-        QCOMPARE(run.m.Turno, std::int16_t(3));
+        const int next = int(guesses.size()) % 3 + 1;
+        QCOMPARE(run.m.Turno, std::int16_t(next));
         run.tick(10);
-        QCOMPARE(c.lblPlayer.caption(), QStringLiteral("Jugador 3"));
+        QCOMPARE(c.lblPlayer.caption(), QStringLiteral("Jugador %1").arg(next));
         QCOMPARE(run.m.Juego_Abierto, kFalse);
         QCOMPARE(run.board.Paso, std::int16_t(5));
         QVERIFY(!c.cmdOk.enabled() && !c.cmdMore.enabled() && !c.cmdMore2.enabled() && !c.txtLetter.enabled());
@@ -181,9 +215,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("turn");
         QTest::addColumn<int>("next");
         QTest::addColumn<QString>("label");
+        QTest::newRow("player count never set") << 0 << 1 << 1 << QStringLiteral("Jugador 1");
+        QTest::newRow("2 players, the first") << 2 << 1 << 2 << QStringLiteral("Jugador 2");
+        QTest::newRow("2 players, the last") << 2 << 2 << 1 << QStringLiteral("Jugador 1");
         QTest::newRow("3 players, the last") << 3 << 3 << 1 << QStringLiteral("Jugador 1");
         QTest::newRow("3 players, the second") << 3 << 2 << 3 << QStringLiteral("Jugador 3");
         QTest::newRow("10 players") << 10 << 9 << 10 << QStringLiteral("Jugador 10");
+        QTest::newRow("10 players, the last") << 10 << 10 << 1 << QStringLiteral("Jugador 1");
         QTest::newRow("free turns") << 1 << 1 << 1 << QStringLiteral("Turno libre");
         QTest::newRow("turn above the count") << 3 << 5 << 1 << QStringLiteral("Jugador 1");
     }
@@ -227,9 +265,13 @@ private Q_SLOTS:
         BoardRun run;
         run.startGame(QStringLiteral("OSO"), 2);
         auto& c = run.c();
-        for (int k = 0; k < 7; ++k) {
-            run.guess(kMisses.mid(k, 1));
+        for (int k = 1; k <= 7; ++k) {
+            run.guess(kMisses.mid(k - 1, 1));
+            QVERIFY2(linesAre(c, board::kStrikeRed) && run.clock.isRunning(c.tmrStrike),
+                     qPrintable(QString::number(k)));
             run.tick(400);
+            QVERIFY2(linesAre(c, board::kLineBlue) && !run.clock.isRunning(c.tmrStrike),
+                     qPrintable(QString::number(k)));
         }
         run.m.Turno = 1;
         run.guess(QStringLiteral("H"));
@@ -254,6 +296,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("face");
         QTest::newRow("none") << 0 << QStringLiteral("- -");
         QTest::newRow("one") << 1 << QStringLiteral("- -");
+        QTest::newRow("two") << 2 << QStringLiteral("- -");
+        QTest::newRow("three") << 3 << QStringLiteral("- -");
+        QTest::newRow("four") << 4 << QStringLiteral("- -");
+        QTest::newRow("five") << 5 << QStringLiteral("- -");
         QTest::newRow("six") << 6 << QStringLiteral("- -");
         QTest::newRow("seven") << 7 << QStringLiteral("o o");
     }
@@ -453,31 +499,41 @@ private Q_SLOTS:
     }
 
     // The end of a game keeps the lines in its colours, also with a flash still pending.
-    void theEndStopsAPendingFlash_data() { addOrders(); }
+    void theEndStopsAPendingFlash_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("guesses");
+        QTest::addColumn<bool>("pendingAfterTheLast");  // the death waits for the figure's tick
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<Color>("lines");
+        for (auto [order, name] : {std::pair{VirtualClock::Order::Fixed, "fixed"},
+                                   std::pair{VirtualClock::Order::Reversed, "reversed"}}) {
+            QTest::addRow("won 200 ms after a strike, %s", name)
+                << int(order) << QStringLiteral("AOS") << false << QStringLiteral("¡SALVADO!") << Color(0x0000FF00);
+            QTest::addRow("hanged within 400 ms of the seventh strike, %s", name)
+                << int(order) << kMisses.left(8) << true << QStringLiteral("¡MUERTO!") << Color(0x000000FF);
+        }
+    }
     void theEndStopsAPendingFlash()
     {
         QFETCH(int, order);
-        {
-            BoardRun run;
-            run.clock.setOrder(VirtualClock::Order(order));
-            run.startGame(QStringLiteral("OSO"));
-            run.guess(QStringLiteral("A"));
-            run.guess(QStringLiteral("O"));
-            run.guess(QStringLiteral("S"));  // 200 ms after the strike
-            run.tick(1000);
-            QCOMPARE(run.c().Line1.borderColor(), Color(0x0000FF00));
-            QCOMPARE(run.c().Line2.borderColor(), Color(0x0000FF00));
-        }
-        {
-            BoardRun run;
-            run.clock.setOrder(VirtualClock::Order(order));
-            run.startGame(QStringLiteral("OSO"));
-            for (int k = 0; k < 8; ++k)
-                run.guess(kMisses.mid(k, 1));  // the seventh's flash is pending at the death
-            run.tick(1000);
-            QCOMPARE(run.c().lblGame.caption(), QStringLiteral("¡MUERTO!"));
-            QVERIFY(linesAre(run.c(), 0x000000FF));
-        }
+        QFETCH(QString, guesses);
+        QFETCH(bool, pendingAfterTheLast);
+        QFETCH(QString, caption);
+        QFETCH(Color, lines);
+        BoardRun run;
+        run.clock.setOrder(VirtualClock::Order(order));
+        run.startGame(QStringLiteral("OSO"));
+        auto& c = run.c();
+        for (QChar letter : guesses.chopped(1))
+            run.guess(letter);
+        QVERIFY(run.clock.isRunning(c.tmrStrike));
+        run.guess(guesses.right(1));
+        QCOMPARE(run.clock.isRunning(c.tmrStrike), pendingAfterTheLast);
+        run.tick(1000);
+        QCOMPARE(c.lblGame.caption(), caption);
+        QVERIFY(linesAre(c, lines));
+        QVERIFY(!run.clock.isRunning(c.tmrStrike));
     }
 
     void aSecondStrikeDoesNotRestartTheFlash()

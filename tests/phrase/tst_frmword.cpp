@@ -1,11 +1,10 @@
 // The phrase window: its design, its load, the key filter, the counter, "VISIBLE", "LIBRE" and "OK".
 #include "harness.h"
 #include "phrase/frmWord.h"
+#include "screen_log.h"
 
 #include <QStringList>
 #include <QTest>
-
-#include <memory>
 
 using namespace forms;
 
@@ -48,37 +47,6 @@ T* named(const Form& form, const QString& name)
             return dynamic_cast<T*>(control);
     return nullptr;
 }
-
-// Writes down, in order, what reaches the screen of each window, with the phrase stored at that moment.
-class ScreenLog : public ViewFactory {
-public:
-    QStringList entries;
-    const Module1* state = nullptr;
-
-    FormView* createView(Form& form) override
-    {
-        views_.push_back(std::make_unique<View>(*this, form));
-        return views_.back().get();
-    }
-
-private:
-    struct View : FormView {
-        View(ScreenLog& log, Form& form) : log_(log), form_(form) {}
-        void controlChanged(Control&) override {}
-        void formChanged() override { note(form_.enabled() ? QStringLiteral("enabled") : QStringLiteral("disabled")); }
-        void focusChanged() override {}
-        void showWindow() override { note(QStringLiteral("shown")); }
-        void release() override { note(QStringLiteral("released")); }
-        void note(const QString& what)
-        {
-            log_.entries << form_.name() + QLatin1Char(' ') + what + QStringLiteral(" [")
-                                + (log_.state ? log_.state->Frase_Secreta : QString()) + QLatin1Char(']');
-        }
-        ScreenLog& log_;
-        Form& form_;
-    };
-    std::vector<std::unique_ptr<View>> views_;
-};
 
 }  // namespace
 
@@ -436,7 +404,6 @@ private Q_SLOTS:
         run.open();
         auto& c = run.c();
         const QString full = QStringLiteral("ABCDEFGHIJKLMN OPQRSTUVWXYZ 0123456789ÑÑÑÑ");
-        QCOMPARE(full.size(), 42);
         run.type(c.txtWord, full);
         run.type(c.txtWord, QStringLiteral("Z"));
         QCOMPARE(c.txtWord.text(), full);
@@ -486,8 +453,13 @@ private Q_SLOTS:
         QVERIFY(!run.word.loaded());
         QVERIFY(run.board.enabled() && run.board.shown());
         QVERIFY(!run.app.ended());
-        run.tick(100);  // the window's timer died with it
+        // The window's timer died with it: a tick would count the box again into these fields.
+        run.word.Caracteres_Escritos = -1;
+        run.word.Primer_Caracter = QStringLiteral("?");
+        run.tick(100);
         QVERIFY(!run.word.loaded());
+        QCOMPARE(run.word.Caracteres_Escritos, std::int16_t(-1));
+        QCOMPARE(run.word.Primer_Caracter, QStringLiteral("?"));
     }
 
     // Only pasting can bring such text into the box; "OK" or Enter refuses it and nothing changes.

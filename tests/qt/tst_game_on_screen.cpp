@@ -161,7 +161,11 @@ private Q_SLOTS:
         ScreenRun run;
         auto& c = run.board.controls();
         run.startGame(QStringLiteral("OSO"));
-        for (QChar miss : QStringLiteral("ABCDEFGH"))
+        run.guess(QStringLiteral("A"));
+        run.tick(100);
+        // Back to front: the head hides the lower end of the rope.
+        QCOMPARE(run.pixelAt(c.LnSoga1.x1(), c.prt1.top() + 90), kWhite);
+        for (QChar miss : QStringLiteral("BCDEFGH"))
             run.guess(miss);
         run.tick(500);
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡MUERTO!"));

@@ -456,6 +456,12 @@ void TestRendering::framesCarryTheirControls()
     image = rig.canvasImage();
     QCOMPARE(colorAt(image, 280, 50), QColor(0xFF, 0, 0));
     QCOMPARE(colorAt(image, 380, 50), QColor(Qt::white));  // cut at the frame's new edge
+    // Disabled with its frame, though its own Enabled stays true.
+    rig.c().panel.setEnabled(false);
+    QVERIFY(!innerButton->isEnabled());
+    QVERIFY(rig.c().innerButton.enabled());
+    rig.c().panel.setEnabled(true);
+    QVERIFY(innerButton->isEnabled());
     rig.c().panel.setVisible(false);
     QVERIFY(innerButton->isHidden());
     QCOMPARE(colorAt(rig.canvasImage(), 280, 50), QColor(Qt::white));
@@ -634,6 +640,15 @@ void TestRendering::aDisabledWindowTakesNoInputButKeepsItsTimers()
     rig.probe.setEnabled(false);
     QCoreApplication::processEvents();
     QCOMPARE(rig.window()->grab().toImage(), before);  // it looks the same
+
+    // The renderer guards the widgets itself, whatever the model would refuse: a press leaves the button
+    // up and the focus where the model has it.
+    QTest::mousePress(ok, Qt::LeftButton);
+    const bool pressedDown = ok->isDown();
+    const QWidget* focusAfterPress = rig.window()->focusWidget();
+    QTest::mouseRelease(ok, Qt::LeftButton);
+    QVERIFY(!pressedDown);
+    QCOMPARE(focusAfterPress, edit);
 
     QTest::mouseClick(ok, Qt::LeftButton);
     QTest::mouseClick(rig.canvas(), Qt::LeftButton, {}, QPoint(120, 20));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "forms/application.h"
+#include "forms/message_boxes.h"
+#include "forms/random_source.h"
 #include "forms/virtual_clock.h"
 #include "session.h"
 

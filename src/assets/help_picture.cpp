@@ -1,0 +1,277 @@
+// The help window's picture: the board in the middle of a game, with callouts.
+#include "assets/drawings.h"
+
+#include <QPainter>
+#include <QPalette>
+#include <qdrawutil.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace assets::drawing {
+
+namespace {
+
+// A colour as the designs write it, 0x00BBGGRR.
+QColor designColor(unsigned value)
+{
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+QFont designFont(const char* family, double points, bool bold = false, bool italic = false)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+// Draws the board's controls from their designed places in twips, at 15 twips a pixel as the windows
+// show them, with the board's top left corner at origin.
+class BoardSketch {
+public:
+    BoardSketch(QPainter& painter, QPoint origin) : p_(painter), origin_(origin) {}
+
+    QRect rect(int left, int top, int width, int height) const
+    {
+        return QRect(QPoint(px(left), px(top)), QPoint(px(left + width) - 1, px(top + height) - 1)).translated(origin_);
+    }
+
+    void fill(const QRect& r, const QColor& colour) { p_.fillRect(r, colour); }
+
+    // Borders lie inside the rectangle, however wide.
+    void frame(const QRect& r, int width, const QColor& colour = Qt::black)
+    {
+        p_.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+        p_.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+        p_.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+        p_.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
+    }
+
+    void filledBox(const QRect& r, const QColor& fillColour, int border)
+    {
+        fill(r, fillColour);
+        frame(r, border);
+    }
+
+    void line(int x1, int y1, int x2, int y2, int width, const QColor& colour = Qt::black)
+    {
+        p_.setRenderHint(QPainter::Antialiasing, true);
+        p_.setPen(QPen(colour, width, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::SquareCap));
+        p_.drawLine(point(x1, y1, width), point(x2, y2, width));
+        p_.setRenderHint(QPainter::Antialiasing, false);
+    }
+
+    // A circle shape: the largest circle centred in its rectangle.
+    void circle(const QRect& r, int border, const QColor& fillColour)
+    {
+        const double diameter = std::min(r.width(), r.height());
+        QRectF c(0, 0, diameter, diameter);
+        c.moveCenter(QRectF(r).center());
+        c.adjust(border / 2.0, border / 2.0, -border / 2.0, -border / 2.0);
+        p_.setRenderHint(QPainter::Antialiasing, true);
+        p_.setPen(QPen(Qt::black, border));
+        p_.setBrush(fillColour);
+        p_.drawEllipse(c);
+        p_.setRenderHint(QPainter::Antialiasing, false);
+    }
+
+    void text(const QRect& r, const QString& caption, const QFont& font, const QColor& colour, int flags)
+    {
+        p_.setFont(font);
+        p_.setPen(colour);
+        p_.drawText(r, flags, caption);
+    }
+
+    // A button of graphical style: its own colour inside a raised edge.
+    void button(const QRect& r, const QColor& fillColour, const QString& caption, const QFont& font)
+    {
+        QPalette edge;
+        edge.setColor(QPalette::Light, Qt::white);
+        edge.setColor(QPalette::Button, QColor(0xE3, 0xE3, 0xE3));
+        edge.setColor(QPalette::Dark, QColor(0xA0, 0xA0, 0xA0));
+        edge.setColor(QPalette::Shadow, QColor(0x69, 0x69, 0x69));
+        const QBrush brush(fillColour);
+        qDrawWinButton(&p_, r, edge, false, &brush);
+        text(r.adjusted(3, 3, -3, -3), caption, font, Qt::black, Qt::AlignCenter);
+    }
+
+private:
+    static int px(int twips) { return int(std::lround(twips / 15.0)); }
+
+    // Odd pen widths are centred on a pixel, even ones on a pixel edge: both stay sharp.
+    QPointF point(int x, int y, int width) const
+    {
+        const double offset = width % 2 == 1 ? 0.5 : 0.0;
+        return QPointF(px(x) + offset, px(y) + offset) + origin_;
+    }
+
+    QPainter& p_;
+    QPoint origin_;
+};
+
+// The board as a game in progress shows it: theme "LUGARES" confirmed for "CASA DE CAMPO", C and A
+// found, four misses on the gallows, a letter typed and not yet sent, one player (a free turn).
+void drawBoardInPlay(QPainter& p, QPoint origin)
+{
+    BoardSketch b(p, origin);
+    const QColor buttonBlue = designColor(0x00FF8080);
+    const QColor boxBlue = designColor(0x00FFC0C0);
+    const QColor lineBlue = designColor(0x00FF0000);
+    const QColor beamBrown = designColor(0x00000040);
+    const QColor ropeOchre = designColor(0x0000C0C0);
+    const int alignTopCentre = int(Qt::AlignTop | Qt::AlignHCenter);
+
+    // Letter entry.
+    b.fill(b.rect(130, 120, 920, 735), boxBlue);
+    b.text(b.rect(130, 120, 920, 735), QStringLiteral("O"), designFont("Calibri", 30), Qt::black, Qt::AlignCenter);
+    b.fill(b.rect(1070, 240, 255, 615), buttonBlue);
+    b.text(b.rect(1070, 240, 255, 615), QStringLiteral("!"), designFont("Calibri", 20.25), Qt::black, alignTopCentre);
+    b.fill(b.rect(1070, 120, 255, 120), buttonBlue);
+    b.text(b.rect(1070, 120, 255, 120), QStringLiteral("+"), designFont("Calibri", 20.25), Qt::black, alignTopCentre);
+    b.line(1050, 120, 1050, 860, 1);
+    b.frame(b.rect(120, 110, 1195, 765), 1);
+    b.frame(b.rect(1410, 110, 1730, 765), 1);
+
+    // Strike row: the four misses so far.
+    const std::array<const char*, 8> strikes = {"T", "R", "I", "L", "", "", "", ""};
+    for (int k = 1; k <= 8; ++k) {
+        const QRect cell = b.rect(3360 + 720 * (k - 1), 120, 615, 735);
+        b.fill(cell, boxBlue);
+        b.text(cell, QString::fromLatin1(strikes[std::size_t(k - 1)]), designFont("Calibri", 27.75), Qt::black,
+               alignTopCentre);
+        b.frame(cell, 1);
+    }
+
+    // Turn display, for a game of one player.
+    b.filledBox(b.rect(9120, 120, 3015, 735), buttonBlue, 1);
+    b.text(b.rect(9360, 200, 2535, 615), QStringLiteral("Turno libre"), designFont("Calibri", 24), Qt::black,
+           alignTopCentre);
+
+    // Theme row.
+    b.filledBox(b.rect(3360, 1080, 8775, 570), boxBlue, 1);
+    b.text(b.rect(3480, 1120, 1095, 375), QStringLiteral("Tema:"), designFont("Calibri", 18), designColor(0x00400000),
+           int(Qt::AlignTop | Qt::AlignLeft));
+
+    // Letter board: the phrase fills the first row but its last cell; the spaces have no underline.
+    b.frame(b.rect(3360, 1635, 8775, 3420), 1);
+    const QString phrase = QStringLiteral("CASA DE CAMPO");
+    const QString found = QStringLiteral("CA");
+    for (int i = 0; i < phrase.size(); ++i) {
+        const QChar c = phrase.at(i);
+        if (c == QLatin1Char(' '))
+            continue;
+        const int left = 3600 + 600 * i;
+        if (found.contains(c))
+            b.text(b.rect(left, 2160, 495, 495), QString(c), designFont("Calibri", 21.75), Qt::black, alignTopCentre);
+        b.line(left, 2640, left + 480, 2640, 2);
+    }
+
+    b.text(b.rect(3600, 4320, 4335, 615), QStringLiteral("JUGANDO..."), designFont("Calibri", 27.75, false, true),
+           designColor(0x00C00000), int(Qt::AlignTop | Qt::AlignLeft));
+
+    // Separators and the gallows' frame.
+    b.line(3240, 90, 3240, 5040, 5, lineBlue);
+    b.line(90, 960, 12120, 960, 5, lineBlue);
+    b.frame(b.rect(120, 1080, 3015, 3975), 1);
+
+    // Gallows and the figure of four misses (head, body, arms), back to front.
+    b.filledBox(b.rect(240, 4680, 2775, 255), designColor(0x00004080), 2);
+    b.line(960, 1800, 1440, 1320, 7, beamBrown);
+    b.filledBox(b.rect(840, 1320, 135, 3375), beamBrown, 2);
+    b.filledBox(b.rect(840, 1200, 1575, 135), beamBrown, 2);
+    b.line(1920, 1200, 1920, 1920, 5, ropeOchre);
+    b.line(1920, 2280, 1920, 3120, 3);
+    b.line(1920, 2280, 1680, 3240, 3);
+    b.filledBox(b.rect(1680, 4320, 495, 375), designColor(0x000040C0), 2);
+    b.line(1920, 2280, 2160, 3240, 3);
+    b.line(1845, 2280, 1995, 2280, 7, ropeOchre);
+    b.circle(b.rect(1560, 1680, 735, 615), 3, Qt::white);
+    b.text(b.rect(1680, 1800, 495, 375), QStringLiteral("- -"), designFont("Comic Sans MS", 12, true), Qt::black,
+           alignTopCentre);
+
+    // The text boxes and buttons lie above everything else.
+    b.fill(b.rect(4440, 1170, 6855, 390), boxBlue);
+    b.text(b.rect(4440, 1170, 6855, 390).adjusted(2, 0, 0, 0), QStringLiteral("LUGARES"), designFont("Calibri", 15.75),
+           Qt::black, int(Qt::AlignVCenter | Qt::AlignLeft));
+    b.button(b.rect(1420, 120, 1695, 735), buttonBlue, QStringLiteral("OK"), designFont("Calibri", 15.75));
+    b.button(b.rect(11360, 1170, 685, 390), buttonBlue, QStringLiteral("OK"), designFont("Calibri", 12));
+    b.frame(b.rect(11340, 1160, 715, 420), 1);
+    b.button(b.rect(8940, 4500, 3015, 420), Qt::white, QStringLiteral("NUEVO JUEGO"), designFont("Calibri", 14.25));
+    b.frame(b.rect(8925, 4485, 3045, 450), 1);
+}
+
+// A box of black capitals joined to what it names by lines, each ending on a dot.
+struct Callout {
+    QRect box;
+    const char* text;  // UTF-8, lines split by '\n'
+    std::vector<QPolygon> leaders;
+    std::vector<QPoint> ends;
+};
+
+void drawCallout(QPainter& p, const Callout& callout)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+    for (const QPolygon& leader : callout.leaders)
+        p.drawPolyline(leader);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(Qt::black);
+    for (const QPoint& end : callout.ends)
+        p.drawEllipse(QPointF(end) + QPointF(0.5, 0.5), 2.0, 2.0);
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    p.fillRect(callout.box, Qt::white);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(callout.box.adjusted(0, 0, -1, -1));
+    p.setFont(designFont("Calibri", 8, true));
+    p.drawText(callout.box, Qt::AlignCenter, QString::fromUtf8(callout.text));
+}
+
+// The help window's picture: its top band stays blank for the help text that lies over it; the board
+// follows at its own size, and the callouts stand in the strip between the two and in the rows of the
+// letter board that the phrase leaves empty.
+
+}  // namespace
+
+QImage helpBackground()
+{
+    QImage image(831, 529, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    const QPoint board(7, 112);
+    const QRect client(board, QSize(817, 353));
+    p.fillRect(client.adjusted(-1, -1, 1, 1), QColor(0x80, 0x80, 0x80));
+    p.fillRect(client, Qt::white);
+    drawBoardInPlay(p, board);
+
+    const std::array<Callout, 8> callouts = {{
+        {QRect(4, 78, 80, 30), "ESCRIBE AQUÍ\nLA LETRA", {QPolygon({QPoint(40, 107), QPoint(40, 123)})},
+         {QPoint(40, 123)}},
+        {QRect(90, 78, 80, 30), "ADIVINA TODA\nLA PALABRA",
+         {QPolygon({QPoint(98, 107), QPoint(98, 161), QPoint(88, 161)})}, {QPoint(88, 161)}},
+        {QRect(176, 78, 62, 30), "CONFIRMA\nLA LETRA", {QPolygon({QPoint(195, 107), QPoint(195, 123)})},
+         {QPoint(195, 123)}},
+        {QRect(360, 78, 124, 30), "FILA DE LAS LETRAS\nEQUIVOCADAS",
+         {QPolygon({QPoint(420, 107), QPoint(420, 115)}),
+          QPolygon({QPoint(233, 119), QPoint(233, 115), QPoint(606, 115), QPoint(606, 119)})},
+         {}},
+        {QRect(640, 78, 100, 30), "MUESTRA DE QUIÉN\nES EL TURNO", {QPolygon({QPoint(700, 107), QPoint(700, 124)})},
+         {QPoint(700, 124)}},
+        {QRect(752, 300, 60, 30), "CONFIRMA\nEL TEMA", {QPolygon({QPoint(787, 300), QPoint(787, 219)})},
+         {QPoint(787, 219)}},
+        {QRect(580, 340, 124, 30), "INICIA UN JUEGO O\nUNA NUEVA PARTIDA", {QPolygon({QPoint(640, 369), QPoint(640, 414)})},
+         {QPoint(640, 414)}},
+        {QRect(262, 330, 124, 30), "INDICA LO QUE ESTÁ\nPASANDO EN EL JUEGO",
+         {QPolygon({QPoint(300, 359), QPoint(300, 400)})}, {QPoint(300, 400)}},
+    }};
+    for (const Callout& callout : callouts)
+        drawCallout(p, callout);
+    return image;
+}
+
+}  // namespace assets::drawing
