@@ -5,16 +5,6 @@
 using namespace forms;
 using namespace forms::design;
 
-namespace {
-
-constexpr assets::PictureId kFrames[] = {
-    assets::PictureId::SplashFrame1, assets::PictureId::SplashFrame2, assets::PictureId::SplashFrame3,
-    assets::PictureId::SplashFrame4, assets::PictureId::SplashFrame5, assets::PictureId::SplashFrame6,
-    assets::PictureId::SplashFrame7,
-};
-
-}  // namespace
-
 frmInicioControls::frmInicioControls(Form& form)
     : NAMED(Shape1), NAMED(Label1), NAMED(Image17), NAMED(Shape2), NAMED(imgLoad), NAMED(Frame1), NAMED(Image),
       NAMED(Timer1)
@@ -34,7 +24,7 @@ frmInicioControls::frmInicioControls(Form& form)
         frame.setContainer(Frame1);
         frame.setGeometry(120 + 240 * (k - 1), 120, 255, 255);
         frame.setStretch(true);
-        frame.setPicture(kFrames[k - 1]);
+        frame.setPicture(assets::splashFrame(k));
     }
 
     timer(Timer1, 75);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kTick = 75;
 
-assets::PictureId frame(int k) { return assets::PictureId(int(assets::PictureId::SplashFrame1) + k - 1); }
+assets::PictureId frame(int k) { return assets::splashFrame(k); }
 
 // A run from its start, with every window's shows written down and every frame put into imgLoad.
 struct StartRun {
@@ -28,7 +28,9 @@ struct StartRun {
         h.app.setViewFactory(&log);
         log.onControlChanged = [this](Control& control) {
             if (&control.form() == &splash && control.name() == QStringLiteral("imgLoad"))
-                frames << int(static_cast<Image&>(control).picture()) - int(assets::PictureId::SplashFrame1) + 1;
+                for (int k = 1; k <= 7; ++k)
+                    if (static_cast<Image&>(control).picture() == frame(k))
+                        frames << k;
         };
         h.session.start();
     }
