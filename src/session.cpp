@@ -2,6 +2,7 @@
 
 #include "forms/application.h"
 #include "game/frmRopewell.h"
+#include "phrase/frmWTime.h"
 #include "phrase/frmWord.h"
 #include "shell/frmAcerca.h"
 #include "shell/frmAyuda.h"
@@ -12,6 +13,7 @@
 Session::Session(forms::Application& app)
     : board_(std::make_unique<::frmRopewell>(app, module1, windows)),
       word_(std::make_unique<::frmWord>(app, module1, windows)),
+      answer_(std::make_unique<::frmWTime>(app, module1, windows)),
       splash_(std::make_unique<::frmInicio>(app, module1, windows)),
       players_(std::make_unique<::frmMenu>(app, module1, windows)),
       design_(std::make_unique<::frmDiseno>(app, module1, windows)),
@@ -20,6 +22,7 @@ Session::Session(forms::Application& app)
 {
     windows.frmRopewell = board_.get();
     windows.frmWord = word_.get();
+    windows.frmWTime = answer_.get();
     windows.frmInicio = splash_.get();
     windows.frmMenu = players_.get();
     windows.frmDiseno = design_.get();

@@ -11,6 +11,7 @@ class Application;
 
 class frmRopewell;
 class frmWord;
+class frmWTime;
 class frmInicio;
 class frmMenu;
 class frmDiseno;
@@ -33,6 +34,7 @@ public:
 
     ::frmRopewell& board() { return *board_; }
     ::frmWord& word() { return *word_; }
+    ::frmWTime& answer() { return *answer_; }
     ::frmInicio& splash() { return *splash_; }
     ::frmMenu& players() { return *players_; }
     ::frmDiseno& design() { return *design_; }
@@ -42,6 +44,7 @@ public:
 private:
     std::unique_ptr<::frmRopewell> board_;
     std::unique_ptr<::frmWord> word_;
+    std::unique_ptr<::frmWTime> answer_;
     std::unique_ptr<::frmInicio> splash_;
     std::unique_ptr<::frmMenu> players_;
     std::unique_ptr<::frmDiseno> design_;

@@ -14,4 +14,5 @@ struct Windows {
     forms::Form* frmDiseno = nullptr;
     forms::Form* frmAyuda = nullptr;
     forms::Form* frmAcerca = nullptr;
+    forms::Form* frmWTime = nullptr;
 };

@@ -55,6 +55,8 @@ void frmRopewell::wireHandlers()
     c->mnuMenuLessons.onClick = [this] { mnuMenuLessons_Click(); };
     c->tmrSusp.onTimer = [this] { tmrSusp_Timer(); };
     c->mnuMenuTime.onClick = [this] { mnuMenuTime_Click(); };
+    c->cmdMore.onClick = [this] { cmdMore_Click(); };
+    c->cmdMore2.onClick = [this] { cmdMore2_Click(); };
     c->tmrDiseno.onTimer = [this] { tmrDiseno_Timer(); };
 }
 

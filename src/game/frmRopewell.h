@@ -76,6 +76,11 @@ private:
     void tmrSusp_Timer();
     void mnuMenuTime_Click();
 
+    // frmRopewell_verdict.cpp: the whole answer, its launchers and its verdict.
+    void cmdMore_Click();
+    void cmdMore2_Click();
+    void judgeWholeAnswer();
+
     // frmRopewell_end.cpp: the figure, the victory and the death.
     enum class Scheme { Victory, Death };
     static forms::Color schemeColor(forms::Color designed, Scheme scheme);

@@ -8,7 +8,8 @@ void frmRopewell::tmrPermit_Timer()
     // 1. The letter permit: OK only while a game is open and the box holds one allowed character.
     c->cmdOk.setEnabled(module1.Juego_Abierto == kTrue && isAllowedLetter(c->txtLetter.text()));
 
-    // 2. The verdict on a pending whole answer belongs here, after the permit.
+    // 2. The verdict on a pending whole answer.
+    judgeWholeAnswer();
 }
 
 void frmRopewell::cmdOk_Click()

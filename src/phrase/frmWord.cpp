@@ -1,22 +1,28 @@
 #include "phrase/frmWord.h"
 
+#include "forms/application.h"
 #include "forms/design.h"
 #include "phrase/phrase_bank.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace forms;
 using namespace forms::design;
 
 namespace {
 
-// What may begin a phrase; once the box holds text, a space too.
-QString firstCharacters() { return QStringLiteral("1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZ"); }
-QString phraseCharacters() { return firstCharacters() + QLatin1Char(' '); }
-
-// What "OK" may take: an entry that is not empty and does not begin with a space.
-bool canBeSubmitted(const QString& entry) { return !entry.isEmpty() && !entry.startsWith(QLatin1Char(' ')); }
-
 constexpr Color kThemeBand = 0x00FFC0C0;
 constexpr QChar kMask = QChar(0x2022);  // •
+
+// The position in the bank of the theme named name; 0 for a name that is none of them.
+int themePosition(const QString& name)
+{
+    for (int k = 1; k <= phrase_bank::kThemeCount; ++k)
+        if (phrase_bank::themeName(k) == name)
+            return k;
+    return 0;
+}
 
 }  // namespace
 
@@ -108,6 +114,10 @@ void frmWord::wireHandlers()
     c->Check1.onClick = [this] { Check1_Click(); };
     c->Option1.onClick = [this] { Option1_Click(); };
     c->cmdOk.onClick = [this] { cmdOk_Click(); };
+    c->Option2.onClick = [this] { Option2_Click(); };
+    c->cmdDer.onClick = [this] { cmdDer_Click(); };
+    c->cmdIzq.onClick = [this] { cmdIzq_Click(); };
+    c->cmdOther.onClick = [this] { cmdOther_Click(); };
 }
 
 void frmWord::Form_Load()
@@ -136,26 +146,14 @@ void frmWord::txtWord_KeyPress(std::int16_t& KeyAscii)
 
 std::int16_t frmWord::Verificar_Tecla(std::int16_t Tecla_Presionada)
 {
-    QString Texto_Permitido = c->txtWord.text().isEmpty() ? firstCharacters() : phraseCharacters();
-    Texto_Permitido += QChar(char16_t(kKeyBackspace));
-    const QChar Tecla{char16_t(std::uint16_t(Tecla_Presionada))};
-    if (Texto_Permitido.contains(Tecla))
-        return Tecla_Presionada;
-    return 0;
+    return filterKey(c->txtWord.text(), Tecla_Presionada);
 }
 
 void frmWord::txtWord_DblClick() { c->txtWord.setText(QString()); }
 
 // ---- Counter and "OK" ----
 
-void frmWord::Timer1_Timer()
-{
-    Caracteres_Escritos = std::int16_t(c->txtWord.text().size());
-    c->lblLettersLimit.setCaption(QStringLiteral("CARACTERES: ") + QString::number(Caracteres_Escritos)
-                                  + QStringLiteral("/42"));
-    Primer_Caracter = c->txtWord.text().left(1);
-    c->cmdOk.setEnabled(canBeSubmitted(c->txtWord.text()));
-}
+void frmWord::Timer1_Timer() { followEntry(c->txtWord, c->lblLettersLimit, c->cmdOk); }
 
 // ---- "VISIBLE" and "LIBRE" ----
 
@@ -188,17 +186,7 @@ void frmWord::cmdOk_Click()
     if (!canBeSubmitted(Texto))
         return;
 
-    Espacios = 0;
-    Largo_Texto = std::int16_t(Texto.size());
-    Texto_Valido = kTrue;
-    const QString Permitidos = phraseCharacters();
-    for (Posicion_Texto = 1; Posicion_Texto <= Largo_Texto; ++Posicion_Texto) {
-        Caracter_Revisado = Texto.mid(Posicion_Texto - 1, 1);
-        if (Caracter_Revisado == QStringLiteral(" "))
-            ++Espacios;
-        if (!Permitidos.contains(Caracter_Revisado))
-            Texto_Valido = kFalse;
-    }
+    Espacios = examineEntry(Texto);
 
     if (Texto_Valido == kTrue) {
         module1.Largo_Frase = std::int16_t(Texto.size());
@@ -211,9 +199,66 @@ void frmWord::cmdOk_Click()
         windows.frmRopewell->setEnabled(true);
         windows.frmRopewell->show();
     } else {
-        if (!msgBox(QStringLiteral("Espere, hay mínimo un carácter no permitido, revise si hay símbolos o "
-                                   "minúsculas y quítelos."),
-                    MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Movimiento no permitido")))
+        if (!msgBox(refusalPrompt(), MsgButtons::Ok, MsgIcon::Exclamation, refusalTitle()))
             return;  // the window was closed while the box waited
     }
 }
+
+// ---- The draw and the theme chooser ----
+
+// A click on "AL AZAR" while it is selected is no change of mode and draws nothing: the option group
+// runs Click only when the selection changes.
+void frmWord::Option2_Click()
+{
+    if (Ocultada_Una_Vez == kFalse) {
+        c->Check1.setValue(false);  // masks the entry box
+        Ocultada_Una_Vez = kTrue;
+    }
+    module1.Modo_Azar = kTrue;
+    c->Check1.setEnabled(true);
+    c->cmdOther.setEnabled(true);
+    c->cmdIzq.setEnabled(true);
+    c->cmdDer.setEnabled(true);
+    c->lblTheme.setEnabled(true);
+
+    app().random().reseed(app().clock().nowMs());
+    const double r = app().random().next();
+    // r is below 1 by contract; whatever a source returns (NaN too), the index stays within the bank.
+    const double scaled = Rango_Azar * r / 2;
+    const double last = phrase_bank::kPhrasesPerTheme - 1;
+    module1.Indice_Azar = std::int16_t(scaled >= 0 ? std::min(std::floor(scaled), last) : 0);
+
+    const int Tema_Mostrado = themePosition(c->lblTheme.caption());
+    c->txtWord.setText(phrase_bank::phrase(Tema_Mostrado, module1.Indice_Azar));
+    module1.Tema = c->lblTheme.caption();
+    setCaption(QStringLiteral("Tema: ") + module1.Tema);
+    module1.Tema_Cambiado = kTrue;
+}
+
+void frmWord::cmdDer_Click()
+{
+    module1.Indice_Tema = std::int16_t(module1.Indice_Tema + 1);
+    if (module1.Indice_Tema == 11)
+        module1.Indice_Tema = 1;
+    showTheme();
+    Option2_Click();
+}
+
+void frmWord::cmdIzq_Click()
+{
+    module1.Indice_Tema = std::int16_t(module1.Indice_Tema - 1);
+    if (module1.Indice_Tema == 0)
+        module1.Indice_Tema = 10;
+    showTheme();
+    Option2_Click();
+}
+
+// The chooser's theme becomes the game's theme, in the label and in the caption.
+void frmWord::showTheme()
+{
+    c->lblTheme.setCaption(phrase_bank::themeName(module1.Indice_Tema));
+    module1.Tema = c->lblTheme.caption();
+    setCaption(QStringLiteral("Tema: ") + module1.Tema);
+}
+
+void frmWord::cmdOther_Click() { Option2_Click(); }

@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 #include "game/module1.h"
+#include "phrase/phrase_entry.h"
 #include "windows.h"
 
 #include <QString>
@@ -40,19 +41,13 @@ struct frmWordControls : forms::ControlSet {
 
 // The dialog in which the secret word or phrase is typed ("LIBRE") or drawn from the bank ("AL AZAR").
 // Its only exit is "OK" with a valid phrase, which stores it in Module1 and hands back to the board.
-class frmWord : public forms::FormWith<frmWordControls> {
+class frmWord : public forms::FormWith<frmWordControls>, public PhraseEntry {
 public:
     frmWord(forms::Application& app, Module1& state, const Windows& others);
 
-    // The window's own fields; they outlive the controls, and a load sets only Rango_Azar and
-    // Ocultada_Una_Vez.
-    std::int16_t Caracteres_Escritos = 0;
-    QString Primer_Caracter;
-    std::int16_t Largo_Texto = 0;
-    std::int16_t Posicion_Texto = 0;
-    QString Caracter_Revisado;
+    // The window's own fields besides those of its entry; they outlive the controls, and a load sets
+    // only Rango_Azar and Ocultada_Una_Vez.
     std::int16_t Espacios = 0;
-    std::int16_t Texto_Valido = kFalse;
     std::int16_t Rango_Azar = 0;
     std::int16_t Ocultada_Una_Vez = kFalse;
 
@@ -72,6 +67,13 @@ private:
     void Check1_Click();
     void Option1_Click();
     void cmdOk_Click();
+
+    // The phrase bank's draw and the theme chooser.
+    void Option2_Click();
+    void cmdDer_Click();
+    void cmdIzq_Click();
+    void cmdOther_Click();
+    void showTheme();
 
     Module1& module1;
     const Windows& windows;

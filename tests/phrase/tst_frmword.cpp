@@ -1,54 +1,10 @@
 // The phrase window: its design, its load, the key filter, the counter, "VISIBLE", "LIBRE" and "OK".
-#include "harness.h"
-#include "phrase/frmWord.h"
-#include "screen_log.h"
+#include "phrase_fixture.h"
 
 #include <QStringList>
 #include <QTest>
 
 using namespace forms;
-
-namespace {
-
-const QString kRefusal = QStringLiteral(
-    "Espere, hay mínimo un carácter no permitido, revise si hay símbolos o minúsculas y quítelos.");
-const QString kRefusalTitle = QStringLiteral("Movimiento no permitido");
-
-// A run with the board open and disabled as "JUGAR" leaves it, and the phrase window over it.
-struct WordRun : Harness {
-    Form& board = *session.windows.frmRopewell;
-    frmWord& word = session.word();
-    frmWordControls& c() { return word.controls(); }
-
-    void open(std::int16_t indiceTema = 1)
-    {
-        m.Indice_Tema = indiceTema;
-        board.show();
-        board.setEnabled(false);
-        word.show();
-    }
-    bool enter() { return app.keyPress(c().txtWord, kKeyEnter); }
-    void expectRefusal()
-    {
-        boxes.expect({kRefusal, kRefusalTitle, MsgButtons::Ok, MsgIcon::Exclamation, MsgAnswer::Ok, {}});
-    }
-    // Still open over the disabled board, with nothing stored.
-    bool waiting() const
-    {
-        return word.shown() && !board.enabled() && m.Frase_Secreta.isEmpty() && m.Largo_Frase == 0;
-    }
-};
-
-template <class T>
-T* named(const Form& form, const QString& name)
-{
-    for (Control* control : form.controlList())
-        if (control->name() == name)
-            return dynamic_cast<T*>(control);
-    return nullptr;
-}
-
-}  // namespace
 
 class tst_frmword : public QObject {
     Q_OBJECT
@@ -388,8 +344,8 @@ private Q_SLOTS:
         QVERIFY(c.cmdOk.enabled());
 
         // A double-click empties the box, in either mode; the counter follows at the next tick.
-        run.m.Modo_Azar = kTrue;
         run.click(c.Option2);
+        QCOMPARE(c.txtWord.text(), QStringLiteral("CHALUPAS"));
         QVERIFY(run.app.dblClick(c.txtWord));
         QCOMPARE(c.txtWord.text(), QString());
         QCOMPARE(c.lblLettersLimit.caption(), QStringLiteral("CARACTERES: 3/42"));
@@ -621,18 +577,17 @@ private Q_SLOTS:
         run.open();
         auto& c = run.c();
         QCOMPARE(run.word.caption(), QStringLiteral("Tema: Mis amigos"));
+        run.random.values = {0.85};
         run.click(c.Option2);
         QVERIFY(c.Option2.value() && !c.Option1.value());
-        // What a draw leaves behind.
-        c.Check1.setValue(false);
-        for (Control* control :
-             std::initializer_list<Control*>{&c.Check1, &c.cmdOther, &c.cmdIzq, &c.cmdDer, &c.lblTheme})
-            control->setEnabled(true);
-        c.txtWord.setText(QStringLiteral("TACOS"));
+        // What the draw leaves behind.
+        QCOMPARE(c.txtWord.text(), QStringLiteral("TACOS"));
+        QCOMPARE(c.txtWord.passwordChar(), QChar(0x2022));
+        QVERIFY(c.Check1.enabled() && c.cmdOther.enabled() && c.lblTheme.enabled());
+        QCOMPARE(run.m.Tema, QStringLiteral("Comida Mexicana"));
+        QCOMPARE(run.m.Modo_Azar, kTrue);
+        QCOMPARE(run.word.Ocultada_Una_Vez, kTrue);
         c.txtWord.setBackColor(0x00C0FFFF);
-        run.m.Tema = QStringLiteral("Comida Mexicana");
-        run.m.Modo_Azar = kTrue;
-        run.word.Ocultada_Una_Vez = kTrue;
         run.tick(200);  // the board has taken the theme in and lowered Tema_Cambiado
         QCOMPARE(run.m.Tema_Cambiado, kFalse);
 

@@ -15,7 +15,7 @@ private:
     void note(const QString& what)
     {
         log_.entries << form_.name() + QLatin1Char(' ') + what + QStringLiteral(" [")
-                            + (log_.state ? log_.state->Frase_Secreta : QString()) + QLatin1Char(']');
+                            + (log_.state ? log_.state->*log_.field : QString()) + QLatin1Char(']');
     }
     ScreenLog& log_;
     Form& form_;

@@ -9,8 +9,8 @@
 #include <vector>
 
 // A view factory that writes down, in order, what reaches the screen of each window (shown, enabled,
-// disabled, released), with the phrase stored at that moment. Create it before the run: the run's
-// windows release their views when they go.
+// disabled, released), with one text of the game state at that moment: the phrase, unless field says
+// otherwise. Create it before the run: the run's windows release their views when they go.
 class ScreenLog : public forms::ViewFactory {
 public:
     ScreenLog();
@@ -18,6 +18,7 @@ public:
 
     QStringList entries;
     const Module1* state = nullptr;
+    QString Module1::*field = &Module1::Frase_Secreta;
 
     forms::FormView* createView(forms::Form& form) override;
 

@@ -1,0 +1,181 @@
+// The draw and the whole answer through the Qt windows: the masked entry box, "!" clicked on the board's
+// canvas, and the confirmation box answered from the keyboard.
+#include "forms/qt/qt_message_boxes.h"
+#include "forms/qt/view_factory.h"
+#include "game/frmRopewell.h"
+#include "harness.h"
+#include "phrase/frmWTime.h"
+#include "phrase/frmWord.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace forms;
+
+namespace {
+
+struct ScreenRun {
+    qt::QtViewFactory factory;  // outlives the windows
+    Harness h;
+    frmRopewell& board = h.session.board();
+
+    ScreenRun()
+    {
+        h.app.setViewFactory(&factory);
+        h.session.start();
+        settle();
+    }
+
+    static void settle() { QCoreApplication::processEvents(); }
+    void tick(int ms)
+    {
+        h.tick(ms);
+        settle();
+    }
+    template <class W> W* widget(const Control& control) { return qobject_cast<W*>(qt::widgetOf(control)); }
+    void click(const Control& control)
+    {
+        auto* button = widget<QAbstractButton>(control);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+    }
+    // A label that takes clicks is drawn by the canvas, which finds it under the mouse.
+    void clickOnCanvas(const Control& label)
+    {
+        const QPoint centre((label.absoluteLeft() + label.width() / 2) / kTwipsPerPixel,
+                            (label.absoluteTop() + label.height() / 2) / kTwipsPerPixel);
+        QTest::mouseClick(qt::canvasOf(label.form()), Qt::LeftButton, {}, centre);
+        settle();
+    }
+    void type(const Control& box, const QString& text)
+    {
+        QTest::keyClicks(widget<QLineEdit>(box), text);
+        settle();
+    }
+    void enter(const Control& box)
+    {
+        QTest::keyClick(widget<QLineEdit>(box), Qt::Key_Return);
+        settle();
+    }
+
+    void startDrawnGame()
+    {
+        click(board.controls().cmdGame);
+        auto& word = h.session.word();
+        click(word.controls().Option2);  // r = 0: "CHALUPAS"
+        tick(10);
+        enter(word.controls().txtWord);
+        QVERIFY(!word.loaded());
+        tick(100);
+        QCOMPARE(h.m.Juego_Abierto, kTrue);
+    }
+    void answer(const QString& text)
+    {
+        clickOnCanvas(board.controls().cmdMore);
+        auto& window = h.session.answer();
+        QVERIFY(window.shown());
+        QVERIFY(qt::windowOf(window)->isVisible());
+        type(window.controls().txtWord, text);
+        tick(10);
+        h.boxes.expect({frmWTime::confirmationPrompt(), QStringLiteral("AVISO"), MsgButtons::YesNo, MsgIcon::Question,
+                        MsgAnswer::Yes, {}});
+        enter(window.controls().txtWord);
+        QVERIFY(h.boxes.scriptDone());
+        QVERIFY(!window.loaded());
+    }
+};
+
+}  // namespace
+
+class tst_answer_on_screen : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theFirstDrawMasksTheBoxAndVisibleShowsIt()
+    {
+        ScreenRun run;
+        run.click(run.board.controls().cmdGame);
+        auto& c = run.h.session.word().controls();
+        auto* box = run.widget<QLineEdit>(c.txtWord);
+        auto* visible = run.widget<QAbstractButton>(c.Check1);
+        QVERIFY(!visible->isEnabled());
+        run.click(c.Option2);
+        QCOMPARE(box->text(), QStringLiteral("CHALUPAS"));
+        QCOMPARE(box->displayText(), QString(8, QChar(0x2022)));
+        QVERIFY(visible->isEnabled());
+        QVERIFY(!visible->isChecked());
+        run.click(c.Check1);
+        QCOMPARE(box->displayText(), QStringLiteral("CHALUPAS"));
+        QVERIFY(visible->isChecked());
+        run.h.random.values = {0.5};
+        run.click(c.cmdOther);  // a later draw leaves "VISIBLE" as the player set it
+        QCOMPARE(box->displayText(), QStringLiteral("CORUNDAS"));
+        run.click(c.Check1);
+        QCOMPARE(box->displayText(), QString(8, QChar(0x2022)));
+        run.click(c.Option1);
+        QCOMPARE(box->displayText(), QString());
+        QVERIFY(!visible->isEnabled() && visible->isChecked());
+    }
+
+    void aRightAnswerFromTheCanvasWins()
+    {
+        ScreenRun run;
+        run.startDrawnGame();
+        run.answer(QStringLiteral("CHALUPAS"));
+        QVERIFY(run.board.enabled());
+        run.tick(100);
+        QCOMPARE(run.board.controls().lblGame.caption(), QStringLiteral("¡SALVADO!"));
+    }
+
+    void aWrongAnswerFromTheCanvasDies()
+    {
+        ScreenRun run;
+        run.startDrawnGame();
+        run.answer(QStringLiteral("TACOS"));
+        run.tick(200);
+        QCOMPARE(run.board.controls().lblGame.caption(), QStringLiteral("¡MUERTO!"));
+        QCOMPARE(run.board.controls().lblStrike(2).caption(), QStringLiteral("M"));
+    }
+
+    // "Sí" is the box's default button: Enter answers Yes; Escape and the window's close answer No.
+    void theConfirmationBoxAnswersFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("close");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false << int(MsgAnswer::Yes);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << false << int(MsgAnswer::Yes);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false << int(MsgAnswer::No);
+        QTest::newRow("closed") << 0 << true << int(MsgAnswer::No);
+    }
+    void theConfirmationBoxAnswersFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, close);
+        QFETCH(int, answer);
+        qt::QtMessageBoxes boxes;
+        QString focused;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            if (QWidget* focus = box->focusWidget())
+                focused = focus->property("text").toString();
+            if (close)
+                box->close();
+            else
+                QTest::keyClick(box, Qt::Key(key));
+        });
+        const MsgAnswer got = boxes.show({nullptr, frmWTime::confirmationPrompt(), MsgButtons::YesNo,
+                                          MsgIcon::Question, QStringLiteral("AVISO")});
+        QCOMPARE(int(got), answer);
+        QCOMPARE(focused, QStringLiteral("Sí"));
+    }
+};
+
+QTEST_MAIN(tst_answer_on_screen)
+#include "tst_answer_on_screen.moc"
