@@ -3,7 +3,7 @@
 #include "game/board_fixture.h"
 #include "shell/frmAcerca.h"
 #include "shell/frmAyuda.h"
-#include "show_log.h"
+#include "screen_log.h"
 
 #include <QStringList>
 #include <QTest>
@@ -13,7 +13,7 @@ using namespace forms;
 namespace {
 
 struct HelpRun {
-    ShowLog log;  // outlives the run's windows
+    ScreenLog log;  // outlives the run's windows
     BoardRun run;
     frmAyuda& help = run.session.help();
     frmAcerca& about = run.session.about();
@@ -152,8 +152,8 @@ private Q_SLOTS:
         QVERIFY(h.run.app.shortcut(h.run.board, Shortcut::F1));
         QCOMPARE(h.help.generation(), 1);
         QCOMPARE(h.about.generation(), 1);
-        QCOMPARE(h.log.count(QStringLiteral("frmAyuda shown")), 3);
-        QCOMPARE(h.log.count(QStringLiteral("frmAcerca shown")), 2);
+        QCOMPARE(h.log.count(QStringLiteral("frmAyuda shown []")), 3);
+        QCOMPARE(h.log.count(QStringLiteral("frmAcerca shown []")), 2);
         QCOMPARE(h.run.app.loadedForms().size(), std::size_t(3));
         QVERIFY(h.run.board.enabled());
         h.run.click(board.cmdGame);  // the board goes on as if neither were open

@@ -4,7 +4,7 @@
 #include "harness.h"
 #include "shell/frmInicio.h"
 #include "shell/frmMenu.h"
-#include "show_log.h"
+#include "screen_log.h"
 
 #include <QTest>
 
@@ -18,7 +18,7 @@ assets::PictureId frame(int k) { return assets::splashFrame(k); }
 
 // A run from its start, with every window's shows written down and every frame put into imgLoad.
 struct StartRun {
-    ShowLog log;  // outlives the run's windows
+    ScreenLog log;  // outlives the run's windows
     Harness h;
     frmInicio& splash = h.session.splash();
     QList<int> frames;  // 1 to 7, in the order they were shown
@@ -48,7 +48,7 @@ private Q_SLOTS:
         StartRun run;
         auto& w = run.splash;
         QCOMPARE(run.h.app.loadedForms(), std::vector<Form*>{&w});
-        QCOMPARE(run.log.entries, QStringList{QStringLiteral("frmInicio shown")});
+        QCOMPARE(run.log.entries, QStringList{QStringLiteral("frmInicio shown []")});
         QCOMPARE(w.caption(), QStringLiteral("Inicio"));
         QCOMPARE(w.borderStyle(), BorderStyle::None);
         QVERIFY(!w.showInTaskbar());
@@ -122,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(run.splash.controls().imgLoad.picture(), frame(shown));
         QCOMPARE(run.splash.Ciclos_Completos, std::int16_t(tick / 7));  // frame 7 counted as it is shown
         QVERIFY(run.splash.loaded());
-        QCOMPARE(run.log.count(QStringLiteral("frmMenu shown")), 0);
+        QCOMPARE(run.log.count(QStringLiteral("frmMenu shown []")), 0);
     }
 
     // Frame 7 the fourth time, the player count shown and the splash gone, all in the 28th tick.
@@ -141,8 +141,8 @@ private Q_SLOTS:
         QCOMPARE(run.splash.Imagen_Actual, std::int16_t(7));
         QVERIFY(!run.splash.loaded());
         QVERIFY(run.h.session.players().shown());
-        QCOMPARE(run.log.entries, (QStringList{QStringLiteral("frmInicio shown"), QStringLiteral("frmMenu shown"),
-                                               QStringLiteral("frmInicio released")}));
+        QCOMPARE(run.log.entries, (QStringList{QStringLiteral("frmInicio shown []"), QStringLiteral("frmMenu shown []"),
+                                               QStringLiteral("frmInicio released []")}));
         QCOMPARE(run.h.m.Animacion_Activa, kFalse);
         QVERIFY(!run.h.app.ended());
 
@@ -150,7 +150,7 @@ private Q_SLOTS:
         run.ticks(100);
         QCOMPARE(run.frames.size(), 28);
         QCOMPARE(run.splash.Imagen_Actual, std::int16_t(7));
-        QCOMPARE(run.log.count(QStringLiteral("frmMenu shown")), 1);
+        QCOMPARE(run.log.count(QStringLiteral("frmMenu shown []")), 1);
         QCOMPARE(run.h.app.loadedForms(), std::vector<Form*>{&run.h.session.players()});
     }
 
