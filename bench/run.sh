@@ -7,7 +7,7 @@ set -u
 BUILD=${1:-build}
 GAME=$BUILD/ropewell
 BARE=$BUILD/bench/bench_bare_window
-GAME_TITLE="ROPEWELL Tevanor"
+GAME_TITLE="Inicio"  # the splash, the first window of the run
 BARE_TITLE="bench-bare"
 
 RUNS=5            # start-up runs per program; the median counts

@@ -12,6 +12,11 @@ class Application;
 class frmRopewell;
 class frmWord;
 class frmWTime;
+class frmInicio;
+class frmMenu;
+class frmDiseno;
+class frmAyuda;
+class frmAcerca;
 
 // Every window of the run and the one game state they share.
 class Session {
@@ -21,7 +26,7 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Opens the first window of the run.
+    // Opens the first window of the run, the splash, and nothing else.
     void start();
 
     Module1 module1;
@@ -30,9 +35,19 @@ public:
     ::frmRopewell& board() { return *board_; }
     ::frmWord& word() { return *word_; }
     ::frmWTime& answer() { return *answer_; }
+    ::frmInicio& splash() { return *splash_; }
+    ::frmMenu& players() { return *players_; }
+    ::frmDiseno& design() { return *design_; }
+    ::frmAyuda& help() { return *help_; }
+    ::frmAcerca& about() { return *about_; }
 
 private:
     std::unique_ptr<::frmRopewell> board_;
     std::unique_ptr<::frmWord> word_;
     std::unique_ptr<::frmWTime> answer_;
+    std::unique_ptr<::frmInicio> splash_;
+    std::unique_ptr<::frmMenu> players_;
+    std::unique_ptr<::frmDiseno> design_;
+    std::unique_ptr<::frmAyuda> help_;
+    std::unique_ptr<::frmAcerca> about_;
 };

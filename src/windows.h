@@ -9,6 +9,7 @@ class Form;
 struct Windows {
     forms::Form* frmRopewell = nullptr;
     forms::Form* frmWord = nullptr;
+    forms::Form* frmInicio = nullptr;
     forms::Form* frmMenu = nullptr;
     forms::Form* frmDiseno = nullptr;
     forms::Form* frmAyuda = nullptr;

@@ -8,6 +8,8 @@
 #include "game/frmRopewell.h"
 #include "phrase/frmWord.h"
 #include "session.h"
+#include "shell/frmDiseno.h"
+#include "shell/frmMenu.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,6 +59,11 @@ struct Run {
         if (!app.click(control))
             fail(QStringLiteral("cannot click ") + control.name());
     }
+    void menu(forms::MenuEntry& entry)
+    {
+        if (!app.menu(entry))
+            fail(QStringLiteral("cannot choose ") + entry.name());
+    }
     void type(forms::TextBox& box, const QString& text)
     {
         for (QChar ch : text)
@@ -80,8 +87,28 @@ const std::map<QString, Step>& states()
 {
     static const std::map<QString, Step> table = [] {
         std::map<QString, Step> t;
-        t[QStringLiteral("board")] = [](Run& run) {
+        // The start of the run: the splash at its fourth frame.
+        t[QStringLiteral("splash")] = [](Run& run) {
             run.session.start();
+            run.advance(300);
+        };
+        // The splash's 28th tick has shown the player count.
+        t[QStringLiteral("players")] = [](Run& run) {
+            run.session.start();
+            run.advance(2100 + 50);
+        };
+        t[QStringLiteral("players-count")] = [](Run& run) {
+            reach(QStringLiteral("players"), run);
+            auto& players = run.session.players().controls();
+            run.click(players.Option4);
+            run.app.editText(players.txtCant, QStringLiteral("7"), 1);
+            run.advance(50);
+        };
+        // The board opened as "CONTINUAR>>>" opens it.
+        t[QStringLiteral("board")] = [](Run& run) {
+            run.session.module1.Turno = 1;
+            run.session.module1.Indice_Tema = 1;
+            run.session.board().show();
             run.advance(300);
         };
         // "JUGAR": the board disables itself behind the phrase window.
@@ -110,6 +137,23 @@ const std::map<QString, Step>& states()
                 run.click(board.cmdOk);
                 run.advance(500);
             }
+        };
+        // "Cambiar Diseño" during a game, "Colores" picked: the disabled board follows.
+        t[QStringLiteral("design")] = [](Run& run) {
+            reach(QStringLiteral("game"), run);
+            run.menu(run.session.board().controls().mnuMenuColors);
+            run.click(run.session.design().controls().Option2);
+            run.advance(200);
+        };
+        t[QStringLiteral("help")] = [](Run& run) {
+            reach(QStringLiteral("board"), run);
+            run.menu(run.session.board().controls().mnuHelpAyuda);
+            run.advance(100);
+        };
+        t[QStringLiteral("about")] = [](Run& run) {
+            reach(QStringLiteral("board"), run);
+            run.menu(run.session.board().controls().mnuHelpAbout);
+            run.advance(100);
         };
         return t;
     }();

@@ -57,6 +57,7 @@ void frmRopewell::wireHandlers()
     c->mnuMenuTime.onClick = [this] { mnuMenuTime_Click(); };
     c->cmdMore.onClick = [this] { cmdMore_Click(); };
     c->cmdMore2.onClick = [this] { cmdMore2_Click(); };
+    c->tmrDiseno.onTimer = [this] { tmrDiseno_Timer(); };
 }
 
 void frmRopewell::Form_Load()

@@ -90,6 +90,9 @@ private:
     void tmrRopewell_Timer();
     void deathSequence();
 
+    // frmRopewell_painter.cpp: the letter cells in the chosen design.
+    void tmrDiseno_Timer();
+
     Module1& module1;
     const Windows& windows;
 };

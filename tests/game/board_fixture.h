@@ -11,10 +11,13 @@ struct BoardRun : Harness {
     frmRopewell& board = session.board();
     frmRopewellControls& c() { return board.controls(); }
 
+    // The board opened as "CONTINUAR>>>" opens it.
     void open(std::int16_t players = 1)
     {
         m.Jugadores = players;
-        session.start();
+        m.Turno = 1;
+        m.Indice_Tema = 1;
+        board.show();
     }
 
     // The board unloaded and shown again in one event, as a new game does.

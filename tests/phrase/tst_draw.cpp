@@ -203,7 +203,8 @@ private Q_SLOTS:
         run.m.Jugadores = 1;
         run.m.Turno = 1;
         run.m.Tema = QStringLiteral("Mis amigos");
-        run.session.start();  // as "CONTINUAR>>>": theme 1
+        run.m.Indice_Tema = 1;  // as "CONTINUAR>>>"
+        run.session.board().show();
         run.m.Indice_Tema = 8;  // as the arrows left it in an earlier game
         auto& board = run.session.board();
         run.tick(100);
@@ -228,7 +229,8 @@ private Q_SLOTS:
         WordRun run;
         run.m.Jugadores = 1;
         run.m.Turno = 1;
-        run.session.start();
+        run.m.Indice_Tema = 1;  // as "CONTINUAR>>>"
+        run.session.board().show();
         run.m.Indice_Tema = 9;
         auto& board = run.session.board();
         run.click(board.controls().cmdGame);

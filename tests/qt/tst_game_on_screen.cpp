@@ -22,7 +22,10 @@ struct ScreenRun {
     ScreenRun()
     {
         h.app.setViewFactory(&factory);
-        h.session.start();
+        // The board opened as "CONTINUAR>>>" opens it.
+        h.m.Turno = 1;
+        h.m.Indice_Tema = 1;
+        board.show();
         settle();
     }
 

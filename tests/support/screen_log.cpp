@@ -5,7 +5,11 @@ using namespace forms;
 class ScreenLog::View : public FormView {
 public:
     View(ScreenLog& log, Form& form) : log_(log), form_(form) {}
-    void controlChanged(Control&) override {}
+    void controlChanged(Control& control) override
+    {
+        if (log_.onControlChanged)
+            log_.onControlChanged(control);
+    }
     void formChanged() override { note(form_.enabled() ? QStringLiteral("enabled") : QStringLiteral("disabled")); }
     void focusChanged() override {}
     void showWindow() override { note(QStringLiteral("shown")); }

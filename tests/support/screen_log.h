@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     QStringList entries;
     const Module1* state = nullptr;
     QString Module1::*field = &Module1::Frase_Secreta;
+    // Sees every change of a control that reaches a view, e.g. to follow a picture as it is replaced.
+    std::function<void(forms::Control&)> onControlChanged;
+    int count(const QString& entry) const { return int(entries.count(entry)); }
 
     forms::FormView* createView(forms::Form& form) override;
 

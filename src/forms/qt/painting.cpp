@@ -2,7 +2,10 @@
 
 #include "assets/pictures.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <climits>
@@ -71,7 +74,22 @@ void paintLabel(QPainter& p, const Label& label)
         return;
     p.setFont(toQFont(label.font()));
     p.setPen(toQColor(label.enabled() ? label.foreColor() : kGrayText));
-    p.drawText(r, int(toQAlignment(label.alignment()) | Qt::AlignTop | Qt::TextWordWrap), label.caption());
+    // A classic label steps its wrapped lines by the font's height, with no leading between them:
+    // QPainter::drawText adds the leading and pushes a second line out of a label designed for two.
+    QTextLayout layout(QString(label.caption()).replace(QLatin1Char('\n'), QChar::LineSeparator), p.font());
+    QTextOption option(toQAlignment(label.alignment()));
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const QFontMetricsF metrics(p.font());
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(r.width());
+        line.setPosition(QPointF(0, y));
+        y += metrics.ascent() + metrics.descent();
+    }
+    layout.endLayout();
+    layout.draw(&p, r.topLeft());
 }
 
 // Borders lie inside the rectangle, however wide, as the classic toolkit draws them.

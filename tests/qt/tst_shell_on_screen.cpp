@@ -1,0 +1,239 @@
+// The start-up, player-count, design, help and About windows through Qt, as a player meets them: the
+// windows' flags and titles, widgets clicked, canvases read back. Time is virtual.
+#include "assets/pictures.h"
+#include "forms/qt/view_factory.h"
+#include "game/frmRopewell.h"
+#include "harness.h"
+#include "shell/frmAcerca.h"
+#include "shell/frmAyuda.h"
+#include "shell/frmDiseno.h"
+#include "shell/frmInicio.h"
+#include "shell/frmMenu.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+
+using namespace forms;
+
+namespace {
+
+struct ScreenRun {
+    qt::QtViewFactory factory;  // outlives the windows
+    Harness h;
+
+    ScreenRun() { h.app.setViewFactory(&factory); }
+
+    static void settle() { QCoreApplication::processEvents(); }
+    void tick(int ms)
+    {
+        h.tick(ms);
+        settle();
+    }
+    void click(const Control& control)
+    {
+        auto* button = qobject_cast<QAbstractButton*>(qt::widgetOf(control));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+    }
+    // The board opened as "CONTINUAR>>>" opens it.
+    void openBoard()
+    {
+        h.m.Turno = 1;
+        h.m.Indice_Tema = 1;
+        h.session.board().show();
+        settle();
+    }
+
+    static QImage canvas(const Form& form) { return qt::canvasOf(form)->grab().toImage(); }
+};
+
+bool isDark(QRgb rgb) { return qGray(rgb) < 128; }
+
+// Rows of a pixel rectangle that hold dark (text) pixels.
+QList<int> darkRows(const QImage& image, const QRect& area)
+{
+    QList<int> rows;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (isDark(image.pixel(x, y))) {
+                rows << y;
+                break;
+            }
+    return rows;
+}
+
+QRect pixels(const Control& control)
+{
+    return QRect(control.absoluteLeft() / kTwipsPerPixel, control.absoluteTop() / kTwipsPerPixel,
+                 control.width() / kTwipsPerPixel, control.height() / kTwipsPerPixel);
+}
+
+}  // namespace
+
+class tst_shell_on_screen : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theSplashAnimatesThenThePlayerCountLeadsToTheBoard()
+    {
+        ScreenRun run;
+        run.h.session.start();
+        run.settle();
+        auto& splash = run.h.session.splash();
+        QPointer<QWidget> splashWindow = qt::windowOf(splash);
+        QVERIFY(splashWindow && splashWindow->isVisible());
+        QVERIFY(splashWindow->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(splashWindow->windowType(), Qt::Tool);  // no entry in the taskbar
+        QCOMPARE(qt::canvasOf(splash)->size(), QSize(441, 313));
+
+        // The frame put into imgLoad at each tick reaches the screen, at its own size.
+        const QRect load = pixels(splash.controls().imgLoad);
+        for (int k = 1; k <= 2; ++k) {
+            run.tick(75);
+            const QImage frame = assets::picture(assets::splashFrame(k));
+            const QImage shown = ScreenRun::canvas(splash);
+            for (const QPoint at : {QPoint(80, 10), QPoint(80, 42), QPoint(20, 200)})
+                QCOMPARE(shown.pixel(load.topLeft() + at), frame.pixel(at));
+        }
+
+        run.tick(2100 - 150);
+        QVERIFY(!splash.loaded());
+        QTRY_VERIFY(!splashWindow);  // deleted once its tick had ended
+        auto& players = run.h.session.players();
+        QWidget* playersWindow = qt::windowOf(players);
+        QVERIFY(playersWindow && playersWindow->isVisible());
+        QCOMPARE(playersWindow->windowTitle(), QStringLiteral("ROPEWELL Tevanor"));
+
+        run.click(players.controls().Option3);
+        QVERIFY(players.controls().Option3.value());
+        run.tick(10);
+        run.click(players.controls().cmdOk);
+        auto& board = run.h.session.board();
+        QVERIFY(board.shown());
+        QVERIFY(qt::windowOf(board)->isVisible());
+        QVERIFY(!players.loaded());
+        QCOMPARE(run.h.m.Jugadores, std::int16_t(3));
+        // "SIGUE:" is drawn on the turn panel.
+        QVERIFY(!darkRows(ScreenRun::canvas(board), pixels(board.controls().lblTurn)).isEmpty());
+    }
+
+    // Wrapped lines step by the font's height: the question's second line stays inside its label.
+    void theQuestionFitsItsTwoLines()
+    {
+        ScreenRun run;
+        auto& players = run.h.session.players();
+        players.show();
+        run.settle();
+        const QRect label = pixels(players.controls().Label1);
+        const QList<int> rows = darkRows(ScreenRun::canvas(players), label);
+        QVERIFY(!rows.isEmpty());
+        QVERIFY2(rows.last() < label.bottom() - 1, "the second line is cut off at the label's foot");
+        QVERIFY(rows.last() > label.center().y());  // there is a second line
+    }
+
+    // The "4+" row: the label beside the count box once "4+" is chosen.
+    void theCountRowShowsTheLabelAndTheBox()
+    {
+        ScreenRun run;
+        auto& players = run.h.session.players();
+        players.show();
+        run.settle();
+        const QRect label = pixels(players.controls().Label2);
+        QVERIFY(darkRows(ScreenRun::canvas(players), label.adjusted(6, 3, -label.width() / 2, -10)).isEmpty());
+        QWidget* box = qt::widgetOf(players.controls().txtCant);
+        QVERIFY(!box->isVisible());
+        run.click(players.controls().Option4);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->geometry(), QRect(272, 200, 33, 33));
+        QVERIFY(!darkRows(ScreenRun::canvas(players), label.adjusted(6, 3, -label.width() / 2, -10)).isEmpty());
+    }
+
+    void theDesignWindowIgnoresTheDesktopsCloseAndAceptarHandsBack()
+    {
+        ScreenRun run;
+        run.openBoard();
+        auto& board = run.h.session.board();
+        QVERIFY(run.h.app.menu(board.controls().mnuMenuColors));
+        run.settle();
+        auto& design = run.h.session.design();
+        QWidget* window = qt::windowOf(design);
+        QVERIFY(window && window->isVisible());
+        QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(window->geometry().topLeft(), QPoint(7455 / 15, 4545 / 15));
+        window->close();
+        run.settle();
+        QVERIFY(window->isVisible());
+        QVERIFY(design.shown());
+        QVERIFY(!board.enabled());
+
+        run.click(design.controls().Option3);
+        run.tick(100);
+        QCOMPARE(board.controls().lblLetter(1).backColor(), kBlack);
+        run.click(design.controls().cmdOk);
+        QVERIFY(board.enabled());
+        QVERIFY(!design.loaded());
+    }
+
+    // The picture is drawn at its own size from the top left: cut off by the window, more of it shown
+    // when the window grows; the text takes no typing.
+    void theHelpWindowShowsItsPictureUnscaled()
+    {
+        ScreenRun run;
+        auto& help = run.h.session.help();
+        help.show();
+        run.settle();
+        QWidget* window = qt::windowOf(help);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Ayuda-RPWL TVR"));
+        const QImage picture = assets::picture(assets::PictureId::HelpBackground);
+        QCOMPARE(picture.size(), QSize(831, 529));
+        QCOMPARE(qt::canvasOf(help)->size(), QSize(745, 441));
+        const QList<QPoint> inside{QPoint(60, 150), QPoint(400, 300), QPoint(744, 440)};
+        QImage shown = ScreenRun::canvas(help);
+        for (const QPoint& at : inside)
+            QCOMPARE(shown.pixel(at), picture.pixel(at));
+
+        window->resize(900, 600);
+        run.settle();
+        shown = ScreenRun::canvas(help);
+        QCOMPARE(shown.pixel(830, 528), picture.pixel(830, 528));
+        QCOMPARE(shown.pixel(880, 580), qRgb(255, 255, 255));
+        QCOMPARE(qt::widgetOf(help.controls().Text1)->geometry(), QRect(16, 8, 721, 65));  // nothing moves
+
+        auto* text = qobject_cast<QPlainTextEdit*>(qt::widgetOf(help.controls().Text1));
+        QVERIFY(text && text->isReadOnly());
+        const QString before = text->toPlainText();
+        QTest::keyClicks(text, QStringLiteral("xyz"));
+        QTest::keyClick(text, Qt::Key_Backspace);
+        run.settle();
+        QCOMPARE(text->toPlainText(), before);
+        QCOMPARE(help.controls().Text1.text(), frmAyuda::helpText());
+    }
+
+    void theAboutWindowsTitleBarStaysEmpty()
+    {
+        ScreenRun run;
+        auto& about = run.h.session.about();
+        about.show();
+        run.settle();
+        QWidget* window = qt::windowOf(about);
+        QVERIFY(window->isVisible());
+        QVERIFY(window->windowTitle().trimmed().isEmpty());
+        QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        // The icon enlarged: the pen's blue across the frame.
+        const QRect icon = pixels(about.controls().Image1);
+        const QImage shown = ScreenRun::canvas(about);
+        int blue = 0;
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            for (int x = icon.left(); x <= icon.right(); ++x)
+                blue += shown.pixel(x, y) == qRgb(0, 0, 255);
+        QVERIFY(blue > 200);
+    }
+};
+
+QTEST_MAIN(tst_shell_on_screen)
+#include "tst_shell_on_screen.moc"
