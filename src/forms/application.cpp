@@ -138,8 +138,7 @@ bool Application::editText(TextBox& box, const QString& text, int caret)
         return false;
     Dispatch dispatch(*this);
     // A box cuts whatever arrives at its maximum length, as it does for typing.
-    const bool cut = box.maxLength() > 0 && text.size() > box.maxLength();
-    box.setText(cut ? text.left(box.maxLength()) : text);
+    box.setText(box.withinMaxLength(text));
     box.setSelection(caret, 0);
     return true;
 }
@@ -149,6 +148,36 @@ bool Application::focus(Control& control)
     if (!acceptsInput(control) || !control.canTakeFocusNow())
         return false;
     control.form().focusControl(&control);
+    return true;
+}
+
+bool Application::tabKey(Form& form, bool forward)
+{
+    if (ended_ || !form.loaded() || !form.enabled())
+        return false;
+    Control* next = form.nextTabStop(form.focused(), forward);
+    if (!next)
+        return false;
+    form.focusControl(next);
+    return true;
+}
+
+bool Application::arrowKey(Control& control, bool forward)
+{
+    if (!acceptsInput(control) || !control.canTakeFocusNow() || control.kind() == Kind::TextBox)
+        return false;
+    Form& form = control.form();
+    if (control.kind() != Kind::OptionButton) {
+        form.focusControl(form.nextTabStop(&control, forward));
+        return true;
+    }
+    const auto group = form.optionGroup(static_cast<OptionButton&>(control));
+    const int count = int(group.size());
+    const int index = int(std::find(group.begin(), group.end(), &control) - group.begin());
+    OptionButton* next = group[std::size_t((index + (forward ? 1 : count - 1)) % count)];
+    Dispatch dispatch(*this);
+    form.focusControl(next);
+    next->setValue(true);
     return true;
 }
 

@@ -49,6 +49,12 @@ public:
     // Text that reaches a box without typing (pasting, deleting with the Delete key): not filtered.
     bool editText(TextBox& box, const QString& text, int caret);
     bool focus(Control& control);
+    // Tab and Shift+Tab: the focus goes to the next or previous stop of the window's tab order.
+    bool tabKey(Form& form, bool forward);
+    // An arrow key on the button that has the focus. In an option group the next or previous option
+    // takes the focus and is selected, which runs its Click; from any other button the focus moves as
+    // by Tab. Text boxes keep their arrow keys.
+    bool arrowKey(Control& control, bool forward);
     bool menu(MenuEntry& entry);
     bool shortcut(Form& form, Shortcut key);
     bool requestClose(Form& form);  // the desktop asks the window to close

@@ -114,25 +114,45 @@ void TextBox::setSelection(int start, int length)
     changed();
 }
 
+QString TextBox::withinMaxLength(const QString& text) const
+{
+    if (maxLength_ <= 0 || text.size() <= maxLength_)
+        return text;
+    qsizetype length = maxLength_;
+    if (text.at(length - 1).isHighSurrogate() && text.at(length).isLowSurrogate())
+        --length;  // never half a character
+    return text.left(length);
+}
+
 void TextBox::applyKey(std::int16_t code)
 {
     if (locked_)
         return;
     QString text = text_;
     int caret = selStart_;
+    const QChar typed{char16_t(std::uint16_t(code))};
     if (code == kKeyBackspace) {
         if (selLength_ > 0) {
             text.remove(selStart_, selLength_);
         } else if (caret > 0) {
-            text.remove(caret - 1, 1);
-            --caret;
+            const int width = caret > 1 && text.at(caret - 1).isLowSurrogate() && text.at(caret - 2).isHighSurrogate() ? 2 : 1;
+            text.remove(caret - width, width);
+            caret -= width;
         }
     } else if (code >= 0 && code < 32) {
         return;  // Enter, Escape and other control codes add nothing to the box
-    } else {
-        if (maxLength_ > 0 && text.size() - selLength_ + 1 > maxLength_)
+    } else if (typed.isLowSurrogate()) {
+        // The second half only completes the first one, just typed.
+        if (selLength_ > 0 || caret == 0 || !text.at(caret - 1).isHighSurrogate()
+            || (caret < text.size() && text.at(caret).isLowSurrogate()))
             return;
-        text.replace(selStart_, selLength_, QChar(char16_t(std::uint16_t(code))));
+        text.insert(caret, typed);
+        ++caret;
+    } else {
+        const int room = typed.isHighSurrogate() ? 2 : 1;  // the first half comes only with room for both
+        if (maxLength_ > 0 && text.size() - selLength_ + room > maxLength_)
+            return;
+        text.replace(selStart_, selLength_, typed);
         ++caret;
     }
     text_ = text;

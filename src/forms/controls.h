@@ -132,8 +132,10 @@ public:
     int selStart() const { return selStart_; }
     int selLength() const { return selLength_; }
     void setSelection(int start, int length);
-    int maxLength() const { return maxLength_; }  // 0: no limit
+    int maxLength() const { return maxLength_; }  // 0: no limit; counted in UTF-16 units, as the text's size
     void setMaxLength(int v) { assign(maxLength_, v); }
+    // The text cut at the last whole character within the maximum length.
+    QString withinMaxLength(const QString& text) const;
     QChar passwordChar() const { return passwordChar_; }  // null: shows its text
     void setPasswordChar(QChar v) { assign(passwordChar_, v); }
     bool multiLine() const { return multiLine_; }
@@ -146,7 +148,8 @@ public:
     void setBorder(bool v) { assign(border_, v); }
 
     // Applies one typed character (already through the key-press handler) as the box itself would:
-    // backspace deletes, Enter and other control codes add nothing, the maximum length is kept.
+    // backspace deletes, Enter and other control codes add nothing, the maximum length is kept. A
+    // character beyond 16 bits comes as its two halves, and is taken or refused whole.
     void applyKey(std::int16_t code);
 
     std::function<void(std::int16_t& keyAscii)> onKeyPress;

@@ -56,9 +56,9 @@ void Form::load()
     state_ = State::Loaded;
     armTimers();
     if (!focused_) {
-        const auto order = tabOrder();
-        if (!order.empty())
-            focused_ = order.front();
+        const auto stops = tabStops();
+        if (!stops.empty())
+            focused_ = stops.front();
     }
 }
 
@@ -206,21 +206,80 @@ void Form::focusControl(Control* control)
         view_->focusChanged();
 }
 
+std::vector<OptionButton*> Form::optionGroup(const OptionButton& option) const
+{
+    std::vector<OptionButton*> group;
+    for (Control* control : tabOrder())
+        if (control->kind() == Kind::OptionButton && control->container() == option.container())
+            group.push_back(static_cast<OptionButton*>(control));
+    return group;
+}
+
+// A classic form gives an option group one tab stop: the arrow keys move within it.
+std::vector<Form::Stop> Form::stopsWithPlaces() const
+{
+    std::vector<Stop> stops;
+    std::vector<const Frame*> groupsSeen;
+    for (Control* control : tabOrder()) {
+        if (control->kind() != Kind::OptionButton) {
+            stops.push_back({control->tabIndex(), control});
+            continue;
+        }
+        if (std::find(groupsSeen.begin(), groupsSeen.end(), control->container()) != groupsSeen.end())
+            continue;
+        groupsSeen.push_back(control->container());
+        const auto group = optionGroup(*static_cast<OptionButton*>(control));
+        Control* holder = group.front();
+        const auto selected = std::find_if(group.begin(), group.end(), [](const OptionButton* o) { return o->value(); });
+        if (selected != group.end())
+            holder = *selected;
+        if (std::find(group.begin(), group.end(), focused_) != group.end())
+            holder = focused_;
+        stops.push_back({control->tabIndex(), holder});
+    }
+    return stops;
+}
+
+std::vector<Control*> Form::tabStops() const
+{
+    std::vector<Control*> controls;
+    for (const Stop& stop : stopsWithPlaces())
+        controls.push_back(stop.control);
+    return controls;
+}
+
+Control* Form::nextTabStop(const Control* from, bool forward) const
+{
+    const auto stops = stopsWithPlaces();
+    if (stops.empty())
+        return nullptr;
+    const int count = int(stops.size());
+    const auto at = std::find_if(stops.begin(), stops.end(), [from](const Stop& s) { return s.control == from; });
+    if (at != stops.end()) {
+        const int index = int(at - stops.begin());
+        return stops[std::size_t((index + (forward ? 1 : count - 1)) % count)].control;
+    }
+    if (!from)
+        return forward ? stops.front().control : stops.back().control;
+    // A control that is no stop now: the stops after or before its place.
+    if (forward) {
+        for (const Stop& stop : stops)
+            if (stop.place > from->tabIndex())
+                return stop.control;
+        return stops.front().control;
+    }
+    for (auto it = stops.rbegin(); it != stops.rend(); ++it)
+        if (it->place < from->tabIndex())
+            return it->control;
+    return stops.back().control;
+}
+
 // When the focused control is hidden or disabled, the focus moves on in tab order, as a desktop does.
 void Form::keepFocusValid()
 {
     if (!focused_ || focused_->canTakeFocusNow())
         return;
-    Control* next = nullptr;
-    for (Control* candidate : tabOrder()) {
-        if (!next)
-            next = candidate;  // wraps to the first
-        if (candidate->tabIndex() > focused_->tabIndex()) {
-            next = candidate;
-            break;
-        }
-    }
-    focusControl(next);
+    focusControl(nextTabStop(focused_, true));
 }
 
 void Form::formChanged()

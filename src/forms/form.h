@@ -101,8 +101,15 @@ public:
     // The controls of this load, back to front; the menus of its menu bar.
     const std::vector<Control*>& controlList() const { return controls_; }
     std::vector<MenuEntry*> menuBar() const;
-    // Controls that can hold the focus, in tab order.
+    // Controls that can hold the focus now, in tab order.
     std::vector<Control*> tabOrder() const;
+    // Where Tab stops, in order: the option buttons of one container are one stop, at the place of the
+    // first of them, held by the option that has the focus, else the selected one, else the first.
+    std::vector<Control*> tabStops() const;
+    // The stop after (forward) or before `from`, wrapping round; the first or last when from is none.
+    Control* nextTabStop(const Control* from, bool forward) const;
+    // The options of the group `option` belongs to that can take the focus now, in tab order.
+    std::vector<OptionButton*> optionGroup(const OptionButton& option) const;
     Control* focused() const { return focused_; }
 
     // A message box over this window; it waits for the answer while timers run. Nothing when the
@@ -133,6 +140,11 @@ private:
     void controlChanged(Control& control);
     void focusControl(Control* control);
     void keepFocusValid();
+    struct Stop {
+        int place;
+        Control* control;
+    };
+    std::vector<Stop> stopsWithPlaces() const;
     void formChanged();
     // The one place where timers meet the clock.
     void armTimer(Timer& timer, Arming how);

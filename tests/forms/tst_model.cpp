@@ -406,6 +406,46 @@ private Q_SLOTS:
         QCOMPARE(box.selStart(), 3);
     }
 
+    // Whatever arrives, typed or pasted, a character beyond 16 bits is taken or refused whole; the
+    // length is counted in 16-bit units, as the box counts it.
+    void aBoxNeverSplitsACharacter_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        const QString face = QStringLiteral("\U0001F600");
+        QTest::newRow("fits") << QStringLiteral("A") + face << QStringLiteral("A") + face;
+        QTest::newRow("cut before the character it would split") << QStringLiteral("AB") + face << QStringLiteral("AB");
+        QTest::newRow("cut after a whole one") << QStringLiteral("A") + face + QStringLiteral("B")
+                                               << QStringLiteral("A") + face;
+        QTest::newRow("full before it") << QStringLiteral("ABC") + face << QStringLiteral("ABC");
+    }
+    void aBoxNeverSplitsACharacter()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        Run run;
+        run.probe.show();
+        auto& box = run.probe.controls().box;  // at most 3 units
+        QVERIFY(run.app.editText(box, pasted, int(pasted.size())));
+        QCOMPARE(box.text(), kept);
+        QCOMPARE(box.selStart(), int(kept.size()));
+
+        // Typed: both halves or neither, and Backspace takes both.
+        box.setText(QStringLiteral("AB"));
+        const QString face = QStringLiteral("\U0001F600");
+        for (QChar half : face)
+            run.app.keyPress(box, std::int16_t(half.unicode()));
+        QCOMPARE(box.text(), QStringLiteral("AB"));
+        box.setText(QStringLiteral("A"));
+        for (QChar half : face)
+            run.app.keyPress(box, std::int16_t(half.unicode()));
+        QCOMPARE(box.text(), QStringLiteral("A") + face);
+        run.app.keyPress(box, kKeyBackspace);
+        QCOMPARE(box.text(), QStringLiteral("A"));
+        run.app.keyPress(box, std::int16_t(face.at(1).unicode()));  // a second half alone
+        QCOMPARE(box.text(), QStringLiteral("A"));
+    }
+
     void optionsAndCheckBoxesRunClickWhenSetFromCode()
     {
         Run run;
@@ -422,6 +462,77 @@ private Q_SLOTS:
         QVERIFY(run.app.click(c.check));
         QVERIFY(!c.check.value());
         QCOMPARE(run.probe.checkClicks, 2);
+    }
+
+    // An option group is one stop of the tab order, at the place of its first option and held by the
+    // selected one; the arrow keys move within the group and select, which runs the option's Click.
+    void anOptionGroupIsOneTabStop()
+    {
+        Run run;
+        run.probe.show();
+        auto& c = run.probe.controls();
+        const auto stops = [&] { return run.probe.tabStops(); };
+        using Stops = std::vector<Control*>;
+        QCOMPARE(stops(), (Stops{&c.box, &c.ok, &c.other, &c.optionA, &c.check}));  // none selected: the first
+        c.optionB.setValue(true);
+        QCOMPARE(stops(), (Stops{&c.box, &c.ok, &c.other, &c.optionB, &c.check}));
+        QCOMPARE(run.probe.tabOrder().size(), std::size_t(6));  // both options can still take the focus
+
+        c.other.setFocus();
+        QVERIFY(run.app.tabKey(run.probe, true));
+        QCOMPARE(run.probe.focused(), static_cast<Control*>(&c.optionB));
+        QVERIFY(run.app.tabKey(run.probe, true));
+        QCOMPARE(run.probe.focused(), static_cast<Control*>(&c.check));
+        QVERIFY(run.app.tabKey(run.probe, true));
+        QCOMPARE(run.probe.focused(), static_cast<Control*>(&c.box));  // round to the first
+        QVERIFY(run.app.tabKey(run.probe, false));
+        QVERIFY(run.app.tabKey(run.probe, false));
+        QCOMPARE(run.probe.focused(), static_cast<Control*>(&c.optionB));
+
+        // Its place is the first option's: the selected one need not come first.
+        c.optionA.setTabIndex(7);
+        QCOMPARE(stops(), (Stops{&c.box, &c.ok, &c.other, &c.optionB, &c.check}));
+        c.optionB.setTabIndex(8);
+        QCOMPARE(stops(), (Stops{&c.box, &c.ok, &c.other, &c.check, &c.optionB}));
+
+        // The focused control hidden: the focus goes to the group's stop, never to an unselected option.
+        c.check.setFocus();
+        c.check.setVisible(false);
+        QCOMPARE(run.probe.focused(), static_cast<Control*>(&c.optionB));
+
+        run.probe.setEnabled(false);
+        QVERIFY(!run.app.tabKey(run.probe, true));
+        QVERIFY(!run.app.arrowKey(c.optionB, true));
+    }
+
+    void theArrowKeysSelectWithinAGroup()
+    {
+        Run run;
+        run.probe.show();
+        auto& c = run.probe.controls();
+        c.optionB.setValue(true);
+        c.optionB.setFocus();
+        QVERIFY(run.app.arrowKey(c.optionB, true));  // from the last option round to the first
+        QCOMPARE(run.probe.focused(), static_cast<Control*>(&c.optionA));
+        QVERIFY(c.optionA.value() && !c.optionB.value());
+        QCOMPARE(run.probe.optionAClicks, 1);
+        QVERIFY(run.app.arrowKey(c.optionA, false));
+        QCOMPARE(run.probe.focused(), static_cast<Control*>(&c.optionB));
+        QVERIFY(c.optionB.value());
+
+        // A disabled option is passed over: alone in its group, the option stays as it is.
+        c.optionA.setEnabled(false);
+        QVERIFY(run.app.arrowKey(c.optionB, true));
+        QVERIFY(c.optionB.value());
+        QCOMPARE(run.probe.optionAClicks, 1);
+
+        // From any other button the arrows move as Tab does; a text box keeps them.
+        c.ok.setFocus();
+        QVERIFY(run.app.arrowKey(c.ok, true));
+        QCOMPARE(run.probe.focused(), static_cast<Control*>(&c.other));
+        QVERIFY(run.app.arrowKey(c.other, false));
+        QCOMPARE(run.probe.focused(), static_cast<Control*>(&c.ok));
+        QVERIFY(!run.app.arrowKey(c.box, true));
     }
 
     void focusFollowsTabOrderAndMovesOnFromAHiddenControl()

@@ -136,6 +136,10 @@ private Q_SLOTS:
         run.open(std::int16_t(players));
         auto& c = run.c();
         QCOMPARE(run.selected(), selected);
+        // The four options are one stop, the first of the window's tab order: the selected one has the focus.
+        const Control* options[] = {&c.Option1, &c.Option2, &c.Option3, &c.Option4};
+        QCOMPARE(run.menu.focused(), options[selected - 1]);
+        QCOMPARE(run.menu.tabStops().front(), options[selected - 1]);
         QCOMPARE(run.option4Geometry(), narrow ? kNarrow : kWide);
         QCOMPARE(c.txtCant.visible(), narrow);
         QCOMPARE(c.txtCant.text(), count);
