@@ -6,7 +6,12 @@ using namespace forms;
 void frmRopewell::tmrPermit_Timer()
 {
     // 1. The letter permit: OK only while a game is open and the box holds one allowed character.
+    const bool okHadFocus = c->cmdOk.hasFocus();
     c->cmdOk.setEnabled(module1.Juego_Abierto == kTrue && isAllowedLetter(c->txtLetter.text()));
+    // A second click on OK right after a guess took the focus from the letter box: the player goes on
+    // typing there, not into the next control of the tab order.
+    if (okHadFocus && !c->cmdOk.enabled() && module1.Juego_Abierto == kTrue)
+        c->txtLetter.setFocus();
 
     // 2. The verdict on a pending whole answer.
     judgeWholeAnswer();

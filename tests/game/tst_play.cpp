@@ -91,6 +91,23 @@ private Q_SLOTS:
         QVERIFY(!run.clock.isRunning(c.tmrStrike));
     }
 
+    // A quick second click on OK right after a guess gives OK the focus; when the permit takes OK away
+    // the player goes on typing into the letter box, not into the theme's OK next in the tab order.
+    void aQuickSecondClickOnOkLeavesTheFocusInTheLetterBox()
+    {
+        BoardRun run;
+        run.startGame(QStringLiteral("OSO"));
+        auto& c = run.c();
+        QVERIFY(c.cmdConfirm.enabled());
+        run.guess(QStringLiteral("O"));
+        QCOMPARE(run.board.focused(), static_cast<Control*>(&c.txtLetter));
+        run.click(c.cmdOk);
+        QCOMPARE(run.board.focused(), static_cast<Control*>(&c.cmdOk));
+        run.tick(100);
+        QVERIFY(!c.cmdOk.enabled());
+        QCOMPARE(run.board.focused(), static_cast<Control*>(&c.txtLetter));
+    }
+
     void aLetterIsFoundInEveryLiveCell_data()
     {
         QTest::addColumn<QString>("phrase");
