@@ -3,7 +3,9 @@
 #include "forms/qt/view_factory.h"
 #include "game/frmRopewell.h"
 #include "harness.h"
+#include "phrase/frmWTime.h"
 #include "phrase/frmWord.h"
+#include "shell/frmDiseno.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -88,6 +90,14 @@ struct ScreenRun {
         click(board.controls().cmdConfirm);
     }
 
+    int uncoveredCount()
+    {
+        int found = 0;
+        for (int i = 1; i <= 42; ++i)
+            found += board.controls().lnLetter(i).visible() && board.controls().lblLetter(i).visible();
+        return found;
+    }
+
     void guess(const QString& letter)
     {
         type(board.controls().txtLetter, letter);
@@ -137,6 +147,83 @@ private Q_SLOTS:
         run.click(c.cmdConfirm);
         QVERIFY(run.widget<QLineEdit>(c.txtLetter)->isEnabled());
         QCOMPARE(run.h.m.Juego_Abierto, kTrue);
+    }
+
+    // The first click guesses; the others, before the permit takes OK away, give OK the focus. The letter
+    // typed next still goes into the letter box.
+    void aQuickTripleClickOnOkLeavesTheNextLetterInTheLetterBox()
+    {
+        ScreenRun run;
+        auto& c = run.board.controls();
+        run.startGame(QStringLiteral("OSO"));
+        run.type(c.txtLetter, QStringLiteral("O"));
+        run.tick(100);
+        for (int k = 0; k < 3; ++k) {
+            run.click(c.cmdOk);
+            run.tick(10);
+        }
+        QCOMPARE(run.uncoveredCount(), 2);
+        run.tick(100);
+        QVERIFY(!c.cmdOk.enabled());
+        QWidget* focus = qt::windowOf(run.board)->focusWidget();
+        QVERIFY(focus);
+        QTest::keyClicks(focus, QStringLiteral("S"));
+        run.settle();
+        QCOMPARE(c.txtLetter.text(), QStringLiteral("S"));
+        QCOMPARE(run.widget<QLineEdit>(c.txtLetter)->text(), QStringLiteral("S"));
+    }
+
+    // Under a window manager the disabled board can still be activated or clicked, and a dialog designed
+    // without a minimise box minimised: the dialog that holds the board comes back in front each time.
+    void theDialogHoldingTheBoardStaysInFront_data()
+    {
+        QTest::addColumn<int>("dialog");
+        QTest::newRow("phrase") << 0;
+        QTest::newRow("whole answer") << 1;
+        QTest::newRow("design") << 2;
+    }
+    void theDialogHoldingTheBoardStaysInFront()
+    {
+        QFETCH(int, dialog);
+        ScreenRun run;
+        auto& c = run.board.controls();
+        Form* held = nullptr;
+        if (dialog == 0) {
+            run.click(c.cmdGame);
+            held = &run.h.session.word();
+        } else if (dialog == 1) {
+            run.startGame(QStringLiteral("OSO"));
+            QVERIFY(run.h.app.click(c.cmdMore));
+            held = &run.h.session.answer();
+        } else {
+            QVERIFY(run.h.app.menu(c.mnuMenuColors));
+            held = &run.h.session.design();
+        }
+        run.settle();
+        QVERIFY(!run.board.enabled() && held->shown());
+        QWidget* board = qt::windowOf(run.board);
+        QWidget* front = qt::windowOf(*held);
+        QTRY_COMPARE(QApplication::activeWindow(), front);
+
+        QApplication::setActiveWindow(board);
+        QTRY_COMPARE(QApplication::activeWindow(), front);
+
+        // A click on the board while another program's window is active.
+        QWidget elsewhere;
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QTest::mouseClick(qt::canvasOf(run.board), Qt::LeftButton, {}, QPoint(400, 300));
+        QTRY_COMPARE(QApplication::activeWindow(), front);
+
+        front->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!front->isMinimized());
+        QVERIFY(front->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), front);
+
+        // The board itself has a minimise box.
+        board->setWindowState(Qt::WindowMinimized);
+        run.settle();
+        QVERIFY(board->isMinimized());
     }
 
     void aPhrasePlayedToSalvado()

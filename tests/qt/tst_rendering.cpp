@@ -118,7 +118,7 @@ struct ProbeControls : ControlSet {
 class Probe : public FormWith<ProbeControls> {
 public:
     using FormWith::FormWith;
-    int okClicks = 0, labelClicks = 0, ticks = 0, entryClicks = 0, markClicks = 0, dblClicks = 0;
+    int okClicks = 0, labelClicks = 0, ticks = 0, entryClicks = 0, markClicks = 0, dblClicks = 0, innerClicks = 0;
     std::vector<std::int16_t> keys;  // as the key handler saw them
     std::function<void()> onOk;
     bool flipMark = false;
@@ -168,6 +168,7 @@ protected:
         };
         c->box.onDblClick = [this] { ++dblClicks; };
         c->inner.onClick = [this] { ++labelClicks; };
+        c->innerButton.onClick = [this] { ++innerClicks; };
     }
 };
 
@@ -255,6 +256,8 @@ private Q_SLOTS:
     void menuCheckMarkStaysAsTheModelSays();
     void shortcutsGoThroughTheModel();
     void focusFollowsTheModel();
+    void qtNeverMovesTheFocusByItself();
+    void tabAndArrowKeysGoThroughTheModel();
     void aDisabledWindowTakesNoInputButKeepsItsTimers();
     void closeRequestsGoToTheModel();
     void unloadingInsideItsOwnClickIsSafe();
@@ -456,12 +459,21 @@ void TestRendering::framesCarryTheirControls()
     image = rig.canvasImage();
     QCOMPARE(colorAt(image, 280, 50), QColor(0xFF, 0, 0));
     QCOMPARE(colorAt(image, 380, 50), QColor(Qt::white));  // cut at the frame's new edge
-    // Disabled with its frame, though its own Enabled stays true.
+    // Disabled with its frame, though its own Enabled stays true: it keeps its look and takes no input.
+    QTest::mouseClick(innerButton, Qt::LeftButton);
+    QCOMPARE(rig.probe.innerClicks, 1);
+    const QImage look = innerButton->grab().toImage();
     rig.c().panel.setEnabled(false);
-    QVERIFY(!innerButton->isEnabled());
     QVERIFY(rig.c().innerButton.enabled());
+    QCOMPARE(innerButton->grab().toImage(), look);
+    rig.c().box.setFocus();
+    QTest::mouseClick(innerButton, Qt::LeftButton);
+    QTest::keyClick(innerButton, Qt::Key_Space);
+    QCOMPARE(rig.probe.innerClicks, 1);
+    QCOMPARE(rig.probe.focused(), &rig.c().box);
     rig.c().panel.setEnabled(true);
-    QVERIFY(innerButton->isEnabled());
+    QTest::mouseClick(innerButton, Qt::LeftButton);
+    QCOMPARE(rig.probe.innerClicks, 2);
     rig.c().panel.setVisible(false);
     QVERIFY(innerButton->isHidden());
     QCOMPARE(colorAt(rig.canvasImage(), 280, 50), QColor(Qt::white));
@@ -629,6 +641,103 @@ void TestRendering::focusFollowsTheModel()
     rig.c().box.setVisible(false);
     QCOMPARE(rig.probe.focused(), &rig.c().ok);
     QCOMPARE(rig.window()->focusWidget(), ok);
+}
+
+// Records the widgets that receive the focus.
+class FocusRecorder : public QObject {
+public:
+    explicit FocusRecorder(QWidget* window)
+    {
+        for (QWidget* widget : window->findChildren<QWidget*>())
+            widget->installEventFilter(this);
+    }
+    QList<QObject*> focused;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            focused << watched;
+        return false;
+    }
+};
+
+void TestRendering::qtNeverMovesTheFocusByItself()
+{
+    Rig rig;
+    auto* optionA = rig.widget<QPushButton>(rig.c().optionA);
+    auto* optionB = rig.widget<QPushButton>(rig.c().optionB);
+    rig.c().optionB.setValue(true);
+    rig.c().ok.setFocus();
+    // Qt would give the focus to the next widget of its chain, the unselected option; the model gives
+    // it to the option group's stop.
+    FocusRecorder recorder(rig.window());
+    rig.c().ok.setEnabled(false);
+    QCOMPARE(rig.probe.focused(), &rig.c().optionB);
+    QCOMPARE(rig.window()->focusWidget(), optionB);
+    QCOMPARE(recorder.focused, QList<QObject*>{optionB});
+    QVERIFY(!recorder.focused.contains(optionA));
+
+    // A control that gets another kind of widget keeps the focus in it.
+    rig.c().optionB.setStyle(ButtonStyle::Standard);
+    QWidget* radio = qt::widgetOf(rig.c().optionB);
+    QVERIFY(radio && radio != optionB);
+    QCOMPARE(rig.probe.focused(), &rig.c().optionB);
+    QCOMPARE(rig.window()->focusWidget(), radio);
+
+    // Hidden with nowhere else to go in the model: Qt keeps the focus nowhere either.
+    for (Control* control : rig.probe.tabOrder())
+        if (control != &rig.c().optionB)
+            control->setEnabled(false);
+    rig.c().optionB.setVisible(false);
+    QCOMPARE(rig.probe.focused(), nullptr);
+    QCOMPARE(rig.window()->focusWidget(), nullptr);
+}
+
+// Tab stops once on an option group, at the selected option; an arrow key there selects the next
+// option, which runs its Click, and from a button moves as Tab does.
+void TestRendering::tabAndArrowKeysGoThroughTheModel()
+{
+    Rig rig;
+    auto* edit = rig.widget<QLineEdit>(rig.c().box);
+    auto* ok = rig.widget<QPushButton>(rig.c().ok);
+    auto* optionA = rig.widget<QPushButton>(rig.c().optionA);
+    auto* optionB = rig.widget<QPushButton>(rig.c().optionB);
+    auto* check = rig.widget<QCheckBox>(rig.c().check);
+    auto* inner = rig.widget<QPushButton>(rig.c().innerButton);
+    const auto focusWidget = [&] { return QApplication::focusWidget(); };
+    QCOMPARE(focusWidget(), edit);
+    const QList<QWidget*> forward{ok, optionA, check, inner, edit};
+    for (QWidget* next : forward) {
+        QTest::keyClick(focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusWidget(), next);
+        QCOMPARE(qt::widgetOf(*rig.probe.focused()), next);
+    }
+    QTest::keyClick(focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(focusWidget(), inner);
+
+    rig.c().optionA.setFocus();
+    QTest::keyClick(optionA, Qt::Key_Right);
+    QVERIFY(rig.c().optionB.value() && !rig.c().optionA.value());
+    QVERIFY(optionB->isChecked() && !optionA->isChecked());
+    QCOMPARE(focusWidget(), optionB);
+    QTest::keyClick(optionB, Qt::Key_Tab);
+    QCOMPARE(focusWidget(), check);
+    QTest::keyClick(check, Qt::Key_Up);
+    QCOMPARE(focusWidget(), optionB);
+    QTest::keyClick(optionB, Qt::Key_Up);
+    QCOMPARE(focusWidget(), optionA);
+    QVERIFY(rig.c().optionA.value());
+    QTest::keyClick(optionA, Qt::Key_Left);
+    QCOMPARE(focusWidget(), optionB);
+    QVERIFY(rig.c().optionB.value());
+
+    // The caret keys stay the text box's own.
+    rig.c().box.setText(QStringLiteral("AB"));
+    rig.c().box.setFocus();
+    QTest::keyClick(edit, Qt::Key_Left);
+    QCOMPARE(focusWidget(), edit);
+    QCOMPARE(edit->cursorPosition(), 1);
 }
 
 void TestRendering::aDisabledWindowTakesNoInputButKeepsItsTimers()

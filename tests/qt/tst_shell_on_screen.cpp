@@ -1,9 +1,11 @@
 // The start-up, player-count, design, help and About windows through Qt, as a player meets them: the
 // windows' flags and titles, widgets clicked, canvases read back. Time is virtual.
 #include "assets/pictures.h"
+#include "forms/qt/painting.h"
 #include "forms/qt/view_factory.h"
 #include "game/frmRopewell.h"
 #include "harness.h"
+#include "phrase/frmWord.h"
 #include "shell/frmAcerca.h"
 #include "shell/frmAyuda.h"
 #include "shell/frmDiseno.h"
@@ -12,9 +14,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace forms;
 
@@ -121,18 +126,43 @@ private Q_SLOTS:
         QVERIFY(!darkRows(ScreenRun::canvas(board), pixels(board.controls().lblTurn)).isEmpty());
     }
 
-    // Wrapped lines step by the font's height: the question's second line stays inside its label.
-    void theQuestionFitsItsTwoLines()
+    // Wrapped lines step by the font's height: a question's second line shows whole inside its label,
+    // at least as tall as the font's capitals.
+    void theQuestionsFitTheirTwoLines_data()
     {
+        QTest::addColumn<bool>("phraseWindow");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("roomBelow");  // the designed height leaves blank rows under the second line
+        QTest::newRow("player count") << false << QStringLiteral("Label1") << true;
+        QTest::newRow("phrase mode") << true << QStringLiteral("Label2") << false;
+        QTest::newRow("phrase theme") << true << QStringLiteral("Label3") << false;
+    }
+    void theQuestionsFitTheirTwoLines()
+    {
+        QFETCH(bool, phraseWindow);
+        QFETCH(QString, label);
+        QFETCH(bool, roomBelow);
         ScreenRun run;
-        auto& players = run.h.session.players();
-        players.show();
+        Form& window = phraseWindow ? static_cast<Form&>(run.h.session.word()) : run.h.session.players();
+        window.show();
         run.settle();
-        const QRect label = pixels(players.controls().Label1);
-        const QList<int> rows = darkRows(ScreenRun::canvas(players), label);
-        QVERIFY(!rows.isEmpty());
-        QVERIFY2(rows.last() < label.bottom() - 1, "the second line is cut off at the label's foot");
-        QVERIFY(rows.last() > label.center().y());  // there is a second line
+        const auto& controls = window.controlList();
+        const auto named = std::find_if(controls.begin(), controls.end(), [&](const Control* c) { return c->name() == label; });
+        QVERIFY(named != controls.end());
+        const QRect area = pixels(**named);
+        const QList<int> rows = darkRows(ScreenRun::canvas(window), area);
+        // The lines are the runs of rows with dark pixels.
+        QList<int> lineHeights;
+        for (int k = 0; k < rows.size(); ++k) {
+            if (k == 0 || rows[k] != rows[k - 1] + 1)
+                lineHeights << 0;
+            ++lineHeights.last();
+        }
+        QCOMPARE(lineHeights.size(), 2);
+        const int capitals = int(QFontMetricsF(qt::toQFont(static_cast<const Label*>(*named)->font())).capHeight());
+        QVERIFY2(lineHeights.last() >= capitals, "the second line is cut off at the label's foot");
+        if (roomBelow)
+            QVERIFY(rows.last() < area.bottom() - 1);
     }
 
     // The "4+" row: the label beside the count box once "4+" is chosen.

@@ -8,6 +8,7 @@
 #include "forms/qt/widget_sync.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -64,7 +65,10 @@ private:
     FormWindow& window_;
 };
 
-FormWindow::FormWindow(Form& form) : QWidget(nullptr, windowFlagsFor(form)), form_(form), guard_(*this, form)
+FormWindow::FormWindow(Form& form)
+    : QWidget(nullptr, windowFlagsFor(form)), form_(form), guard_(*this, form, [this](const QObject* object) {
+          return controlUnder(object);
+      })
 {
     setObjectName(form.name());
     setAttribute(Qt::WA_QuitOnClose, false);  // the model ends the run, not the last window
@@ -103,6 +107,17 @@ FormWindow::~FormWindow()
 
 QWidget* FormWindow::canvas() const { return canvas_; }
 
+// The control whose widget is, or holds, the object.
+const Control* FormWindow::controlUnder(const QObject* object) const
+{
+    if (!widgets_)
+        return nullptr;
+    for (; object && object != this; object = object->parent())
+        if (const Control* control = widgets_->controlOf(object))
+            return control;
+    return nullptr;
+}
+
 QWidget* FormWindow::widgetOf(const Control& control) const
 {
     return released_ ? nullptr : widgets_->widgetOf(control);
@@ -115,6 +130,8 @@ void FormWindow::controlChanged(Control& control)
     if (released_)
         return;
     refresh(control);
+    if (!Canvas::draws(control))
+        syncFocus();  // a widget disabled, hidden or made anew: Qt's focus stays where the model has it
 }
 
 void FormWindow::refresh(Control& control)
@@ -329,16 +346,26 @@ void FormWindow::shortcutPressed(Shortcut key)
     app().shortcut(form_, key);
 }
 
-void FormWindow::userFocused(QObject* watched)
+// A click gives a control the focus if the model lets it; Qt's own moves (on activation, after a popup)
+// give way to the model's focus. True: the focus went back elsewhere, and the event is dropped.
+bool FormWindow::userFocused(QObject* watched, Qt::FocusReason reason)
 {
     if (released_ || widgets_->applying() || syncingFocus_)
-        return;
+        return false;
     Control* control = widgets_->controlOf(watched);
     if (!control)
-        return;
-    InputScope scope(*this);
-    if (!app().focus(*control))
-        syncFocus();
+        return false;
+    const bool byUser = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason
+                        || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (byUser) {
+        InputScope scope(*this);
+        if (app().focus(*control))
+            return false;
+    }
+    if (released_ || form_.focused() == control)
+        return false;
+    syncFocus();
+    return true;
 }
 
 // The desktop's close box and Alt+F4 only ask: the model unloads the window, or does not.
@@ -354,7 +381,10 @@ void FormWindow::closeEvent(QCloseEvent* event)
 bool FormWindow::event(QEvent* event)
 {
     guard_.watchAdded(event);
+    guard_.windowEvent(event);
     if (guard_.drops(this, event))
+        return true;
+    if (event->type() == QEvent::KeyPress && keyPressed(this, *static_cast<QKeyEvent*>(event)))
         return true;
     return QWidget::event(event);
 }
@@ -362,8 +392,8 @@ bool FormWindow::event(QEvent* event)
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     guard_.watchAdded(event);
-    if (event->type() == QEvent::FocusIn)
-        userFocused(watched);
+    if (event->type() == QEvent::FocusIn && userFocused(watched, static_cast<QFocusEvent*>(event)->reason()))
+        return true;
     if (guard_.drops(watched, event))
         return true;
     if (event->type() == QEvent::KeyPress && keyPressed(watched, *static_cast<QKeyEvent*>(event)))
@@ -376,6 +406,26 @@ bool FormWindow::keyPressed(QObject* watched, const QKeyEvent& key)
 {
     if (released_)
         return false;
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;  // a message box or a menu of this window: its own keys
+    const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    // Tab and the arrow keys go where the model's tab order and option groups say.
+    if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+        && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        InputScope scope(*this);
+        app().tabKey(form_, key.key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+        return true;
+    }
+    const bool forward = key.key() == Qt::Key_Right || key.key() == Qt::Key_Down;
+    if ((forward || key.key() == Qt::Key_Left || key.key() == Qt::Key_Up) && modifiers == Qt::NoModifier) {
+        Control* control = widgets_->controlOf(watched);
+        if (control && control->kind() != Kind::TextBox) {
+            InputScope scope(*this);
+            app().arrowKey(*control, forward);
+            return true;
+        }
+    }
     // Enter presses the focused command button, as Space does: players expect either to work.
     if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
         && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {

@@ -59,7 +59,8 @@ private:
     void refresh(Control& control);
     void showModelAgain(Control& control);
     void pushSelection(TextBox& box);
-    void userFocused(QObject* watched);
+    const Control* controlUnder(const QObject* object) const;
+    bool userFocused(QObject* watched, Qt::FocusReason reason);
     bool keyPressed(QObject* watched, const QKeyEvent& key);
     void syncFocus();
     void applyWindowProperties();

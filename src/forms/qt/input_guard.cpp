@@ -1,10 +1,15 @@
 #include "forms/qt/input_guard.h"
 
+#include "forms/application.h"
 #include "forms/form.h"
 
 #include <QChildEvent>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace forms::qt {
 
@@ -42,9 +47,37 @@ bool isInputEvent(QEvent::Type type)
     }
 }
 
+// The guards of the shown windows, the one last activated first: the desktop's front to back, as
+// far as the run can tell.
+std::vector<InputGuard*>& byActivation()
+{
+    static std::vector<InputGuard*> guards;
+    return guards;
+}
+
+void forget(InputGuard* guard)
+{
+    auto& guards = byActivation();
+    guards.erase(std::remove(guards.begin(), guards.end(), guard), guards.end());
+}
+
+void putInFront(InputGuard* guard)
+{
+    forget(guard);
+    auto& guards = byActivation();
+    guards.insert(guards.begin(), guard);
+}
+
 }  // namespace
 
-InputGuard::InputGuard(QWidget& window, const Form& form) : window_(window), form_(&form) {}
+// A window is shown in front: it comes first until another is activated.
+InputGuard::InputGuard(QWidget& window, const Form& form, ControlLookup controlOf)
+    : window_(window), form_(&form), controlOf_(std::move(controlOf))
+{
+    putInFront(this);
+}
+
+InputGuard::~InputGuard() { forget(this); }
 
 void InputGuard::watchAdded(const QEvent* event)
 {
@@ -59,12 +92,15 @@ void InputGuard::watch(QObject* object)
         watch(child);
 }
 
-bool InputGuard::drops(const QObject* watched, QEvent* event) const
+bool InputGuard::drops(const QObject* watched, QEvent* event)
 {
     if (!isInputEvent(event->type()) || !refusesInput(watched))
         return false;
     if (event->type() == QEvent::ShortcutOverride)
         event->accept();  // no shortcut key of this window fires
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) && form_
+        && !form_->enabled())
+        bringForwardAnEnabledWindow();
     return true;
 }
 
@@ -72,14 +108,62 @@ bool InputGuard::refusesInput(const QObject* watched) const
 {
     if (!form_)
         return true;
-    if (form_->enabled())
-        return false;
     if (const auto* widget = qobject_cast<const QWidget*>(watched)) {
         const QWidget* top = widget->window();
         if (top != &window_ && top->windowType() != Qt::Popup)
             return false;  // a message box of its own
     }
-    return true;
+    if (!form_->enabled())
+        return true;
+    const Control* control = controlOf_ ? controlOf_(watched) : nullptr;
+    return control && !control->enabledForUser();
+}
+
+void InputGuard::windowEvent(const QEvent* event)
+{
+    if (!form_)
+        return;
+    if (event->type() == QEvent::WindowActivate) {
+        if (form_->enabled())
+            putInFront(this);
+        else
+            bringForwardAnEnabledWindow();
+    } else if (event->type() == QEvent::WindowStateChange) {
+        restoreIfMinimisedAgainstItsDesign();
+    }
+}
+
+// Once the window manager has done with the click or the activation, the window in front of this one
+// goes in front again.
+void InputGuard::bringForwardAnEnabledWindow()
+{
+    for (InputGuard* other : byActivation()) {
+        if (other == this || !other->form_ || &other->form_->app() != &form_->app() || !other->form_->enabled()
+            || !other->form_->shown() || !other->window_.isVisible() || other->window_.isMinimized())
+            continue;
+        QWidget* target = &other->window_;
+        QTimer::singleShot(0, target, [target] {
+            if (!target->isVisible())
+                return;
+            target->raise();
+            target->activateWindow();
+        });
+        return;
+    }
+}
+
+void InputGuard::restoreIfMinimisedAgainstItsDesign()
+{
+    if (!window_.isMinimized() || window_.windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
+        return;
+    QTimer::singleShot(0, &window_, [this] {
+        if (!form_ || !window_.isMinimized())
+            return;
+        window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+        window_.show();
+        window_.raise();
+        window_.activateWindow();
+    });
 }
 
 void InputGuard::formChanged()
@@ -91,6 +175,7 @@ void InputGuard::formChanged()
 void InputGuard::release()
 {
     form_ = nullptr;
+    forget(this);
     closePopups();
 }
 

@@ -11,8 +11,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <algorithm>
-
 namespace forms::qt {
 
 namespace {
@@ -55,8 +53,13 @@ void WidgetSync::show(QWidget& widget, const Control& control, assets::PictureId
         showTextBox(widget, static_cast<const TextBox&>(control));
     else
         showButton(static_cast<QAbstractButton&>(widget), static_cast<const ButtonBase&>(control), picture);
-    widget.setEnabled(control.enabledForUser());
-    widget.setVisible(control.shownToUser());
+    const bool enabled = control.enabled();
+    const bool shown = control.shownToUser();
+    // Qt moves the focus on by itself from a widget it disables or hides; the model says where it goes.
+    if ((!enabled || !shown) && widget.window()->focusWidget() == &widget)
+        widget.clearFocus();
+    widget.setEnabled(enabled);
+    widget.setVisible(shown);
 }
 
 void WidgetSync::showTextBox(QWidget& editor, const TextBox& box)
@@ -74,10 +77,9 @@ void WidgetSync::showTextBox(QWidget& editor, const TextBox& box)
         if (edit->alignment() != alignment)
             edit->setAlignment(alignment);
         edit->setReadOnly(box.locked());
-        // Never shorter than the text the model holds, which the widget would cut.
-        const int limit = box.maxLength() > 0 ? std::max(box.maxLength(), int(box.text().size())) : 32767;
-        if (edit->maxLength() != limit)
-            edit->setMaxLength(limit);
+        // The model cuts what is pasted, at a whole character; the widget would cut first, and may split one.
+        if (edit->maxLength() != 32767)
+            edit->setMaxLength(32767);
         passwordStyle().apply(*edit, box.passwordChar());
         if (edit->text() != box.text())
             edit->setText(box.text());
@@ -128,8 +130,10 @@ void WidgetSync::showButton(QAbstractButton& widget, const ButtonBase& button, a
             widget.setIconSize(image.size());
         }
     } else {
+        // A button fills its background from the button role, in every state: disabled greys only its text.
         widget.setAutoFillBackground(true);
-        palette.setColor(QPalette::Window, toQColor(button.backColor()));
+        palette.setColor(QPalette::All, QPalette::Button, toQColor(button.backColor()));
+        palette.setColor(QPalette::All, QPalette::Window, toQColor(button.backColor()));
         setTextColors(palette, QPalette::WindowText, button.foreColor());
         setPaletteOf(widget, palette);
         const auto direction = button.alignment() == Align::Right ? Qt::RightToLeft : Qt::LeftToRight;
@@ -153,8 +157,11 @@ PasswordStyle& WidgetSync::passwordStyle()
     return *passwordStyle_;
 }
 
+// A target that cannot take the focus now is one the model is about to move away from.
 void showFocus(QWidget& window, QWidget* target)
 {
+    if (target && (!target->isEnabled() || !target->isVisibleTo(&window)))
+        target = nullptr;
     if (target) {
         if (window.focusWidget() != target)
             target->setFocus(Qt::OtherFocusReason);
