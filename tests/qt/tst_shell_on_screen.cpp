@@ -165,6 +165,38 @@ private Q_SLOTS:
             QVERIFY(rows.last() < area.bottom() - 1);
     }
 
+    // As a player expects of push buttons, in the designed colour: the selected option pressed in (its
+    // shadow at the top left), the others raised (shadow at the bottom right), and the command button
+    // with the focus framed by a black line.
+    void theOptionsAndTheFocusedButtonLookAsPushButtons()
+    {
+        ScreenRun run;
+        auto& players = run.h.session.players();
+        players.show();
+        run.settle();
+        QApplication::setActiveWindow(qt::windowOf(players));
+        const auto look = [](const Control& control) { return qt::widgetOf(control)->grab().toImage(); };
+        const QColor shadow(0x69, 0x69, 0x69);
+        const QImage selected = look(players.controls().Option1);
+        const QImage raised = look(players.controls().Option2);
+        QCOMPARE(selected.pixelColor(0, 0), shadow);
+        QCOMPARE(selected.pixelColor(selected.width() - 1, selected.height() - 1), QColor(Qt::white));
+        QCOMPARE(raised.pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(raised.pixelColor(raised.width() - 1, raised.height() - 1), shadow);
+        for (const QImage& option : {selected, raised})
+            QCOMPARE(option.pixelColor(8, option.height() / 2), QColor(0x80, 0x80, 0xFF));
+
+        QWidget* ok = qt::widgetOf(players.controls().cmdOk);
+        QCOMPARE(look(players.controls().cmdOk).pixelColor(0, 0), QColor(Qt::white));  // raised, no frame
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ok);
+        const QImage focused = look(players.controls().cmdOk);
+        QCOMPARE(focused.pixelColor(0, 0), QColor(Qt::black));
+        QCOMPARE(focused.pixelColor(focused.width() - 1, focused.height() / 2), QColor(Qt::black));
+        QCOMPARE(focused.pixelColor(1, 1), QColor(Qt::white));  // the raised edge within the line
+        QCOMPARE(focused.pixelColor(8, focused.height() / 2), QColor(0, 0, 0xFF));
+    }
+
     // The "4+" row: the label beside the count box once "4+" is chosen.
     void theCountRowShowsTheLabelAndTheBox()
     {

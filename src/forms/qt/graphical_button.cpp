@@ -2,23 +2,71 @@
 
 #include <qdrawutil.h>
 #include <QPainter>
+#include <QPolygon>
 
 namespace forms::qt {
+
+namespace {
+
+const QColor kEdgeShadow(0xA0, 0xA0, 0xA0);
+
+// The classic focus rectangle: every other pixel of its outline inverted, so that it shows on any colour.
+void drawFocusRect(QPainter& p, const QRect& r)
+{
+    QPolygon dots;
+    const auto dot = [&dots](int x, int y) {
+        if ((x + y) % 2 == 0)
+            dots << QPoint(x, y);
+    };
+    for (int x = r.left(); x <= r.right(); ++x) {
+        dot(x, r.top());
+        dot(x, r.bottom());
+    }
+    for (int y = r.top() + 1; y < r.bottom(); ++y) {
+        dot(r.left(), y);
+        dot(r.right(), y);
+    }
+    p.save();
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.setPen(Qt::white);
+    p.drawPoints(dots);
+    p.restore();
+}
+
+}  // namespace
 
 void GraphicalButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const bool sunken = isDown() || isChecked();
-    QPalette edge = palette();
-    edge.setColor(QPalette::Light, Qt::white);
-    edge.setColor(QPalette::Button, QColor(0xE3, 0xE3, 0xE3));
-    edge.setColor(QPalette::Dark, QColor(0xA0, 0xA0, 0xA0));
-    edge.setColor(QPalette::Shadow, QColor(0x69, 0x69, 0x69));
     const QBrush fill = palette().brush(QPalette::Active, QPalette::Button);
-    qDrawWinButton(&p, rect(), edge, sunken, &fill);
+    // A command button with the focus is the one Enter presses: a black line goes round it, and pressed
+    // it shows a flat shadow within that line. A selected option or ticked box is pressed in.
+    const bool command = !isCheckable();
+    const bool framed = command && (hasFocus() || isDown());
+    const bool pushed = command && isDown();
+    const bool sunken = !command && (isDown() || isChecked());
+    QRect edgeRect = rect();
+    if (framed) {
+        p.setPen(Qt::black);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        edgeRect.adjust(1, 1, -1, -1);
+    }
+    if (pushed) {
+        p.setPen(kEdgeShadow);
+        p.setBrush(fill);
+        p.drawRect(edgeRect.adjusted(0, 0, -1, -1));
+    } else {
+        QPalette edge = palette();
+        edge.setColor(QPalette::Light, Qt::white);
+        edge.setColor(QPalette::Button, QColor(0xE3, 0xE3, 0xE3));
+        edge.setColor(QPalette::Dark, kEdgeShadow);
+        edge.setColor(QPalette::Shadow, QColor(0x69, 0x69, 0x69));
+        qDrawWinButton(&p, edgeRect, edge, sunken, &fill);
+    }
 
-    QRect content = rect().adjusted(3, 3, -3, -3);
-    if (sunken)
+    QRect content = edgeRect.adjusted(3, 3, -3, -3);
+    if (pushed || sunken)
         content.translate(1, 1);
     if (!icon().isNull()) {
         QRect place(QPoint(0, 0), iconSize());
@@ -39,11 +87,8 @@ void GraphicalButton::paintEvent(QPaintEvent*)
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         p.drawText(content, flags, text());
     }
-    if (hasFocus()) {
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(3, 3, -4, -4));
-    }
+    if (hasFocus())
+        drawFocusRect(p, edgeRect.adjusted(3, 3, -4, -4));
 }
 
 }  // namespace forms::qt
