@@ -19,7 +19,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build run test test-sanitize bench clean
+.PHONY: all deps build run test test-sanitize soak bench clean
 
 all: build
 
@@ -41,6 +41,10 @@ test-sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DROPEWELL_SANITIZE=ON -DROPEWELL_WERROR=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The random-action run at length: a million actions across 20 seeds.
+soak: build
+	QT_QPA_PLATFORM=offscreen ROPEWELL_SOAK_SEEDS=20 ROPEWELL_SOAK_ACTIONS=50000 ./$(BUILD)/tests/tst_soak
 
 bench: build
 	$(call install_missing,$(BENCH_PKGS))
