@@ -5,7 +5,8 @@ JOBS       ?= $(shell nproc)
 
 BUILD_PKGS := g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libfontconfig-dev \
               fonts-crosextra-carlito fonts-comic-neue
-BENCH_PKGS := xvfb x11-utils procps
+# The bench's own: its X client (bench/probe.cpp) needs the X development packages, the game does not.
+BENCH_PKGS := xvfb libx11-dev libxdamage-dev libxtst-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -42,8 +43,11 @@ test-sanitize: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-bench: build
+# A measurement, never a test: it exits 0 whatever it finds. The packages come first so that the
+# configure step finds them and builds the bench's X client.
+bench: deps
 	$(call install_missing,$(BENCH_PKGS))
+	$(MAKE) --no-print-directory build
 	bash bench/run.sh $(BUILD)
 
 clean:
