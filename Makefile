@@ -20,7 +20,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build run test test-sanitize bench clean
+.PHONY: all deps build run test test-sanitize bench run-sanitize clean
 
 all: build
 
@@ -49,6 +49,13 @@ bench: deps
 	$(call install_missing,$(BENCH_PKGS))
 	$(MAKE) --no-print-directory build
 	bash bench/run.sh $(BUILD)
+
+# The sanitized game itself under Xvfb, driven to an open game and closed; a sanitizer report fails it.
+run-sanitize: deps
+	$(call install_missing,$(BENCH_PKGS))
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DROPEWELL_SANITIZE=ON -DROPEWELL_WERROR=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	bash bench/sanitized_run.sh $(ASAN_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
