@@ -5,7 +5,8 @@ JOBS       ?= $(shell nproc)
 
 BUILD_PKGS := g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libfontconfig-dev \
               fonts-crosextra-carlito fonts-comic-neue
-BENCH_PKGS := xvfb x11-utils procps
+# The bench's own: its X client (bench/probe.cpp) needs the X development packages, the game does not.
+BENCH_PKGS := xvfb libx11-dev libxdamage-dev libxtst-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -19,7 +20,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build run test test-sanitize bench clean
+.PHONY: all deps build run test test-sanitize soak bench run-sanitize clean
 
 all: build
 
@@ -42,9 +43,23 @@ test-sanitize: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-bench: build
+# The random-action run at length: a million actions across 20 seeds.
+soak: build
+	QT_QPA_PLATFORM=offscreen ROPEWELL_SOAK_SEEDS=20 ROPEWELL_SOAK_ACTIONS=50000 ./$(BUILD)/tests/tst_soak
+
+# A measurement, never a test: it exits 0 whatever it finds. The packages come first so that the
+# configure step finds them and builds the bench's X client.
+bench: deps
 	$(call install_missing,$(BENCH_PKGS))
+	$(MAKE) --no-print-directory build
 	bash bench/run.sh $(BUILD)
+
+# The sanitized game itself under Xvfb, driven to an open game and closed; a sanitizer report fails it.
+run-sanitize: deps
+	$(call install_missing,$(BENCH_PKGS))
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DROPEWELL_SANITIZE=ON -DROPEWELL_WERROR=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	bash bench/sanitized_run.sh $(ASAN_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,201 +1,249 @@
 #!/usr/bin/env bash
-# Start-up time, resident memory and idle CPU of the game against a bare Qt Widgets window,
-# both shown on a private Xvfb. A measurement: it prints PASS/FAIL per target and exits 0.
-# Usage: bash bench/run.sh [BUILD_DIR]
+# The game against two references on a private Xvfb: a bare Qt Widgets window and a window with one label
+# in the game's font. Start-up is timed from X events (the first top-level window's map and its first
+# damage), memory is read after start-up, and idle CPU and wake-ups are read in four states of the game,
+# reached by X input. A measurement: it prints PASS/FAIL per target and exits 0.
+# Usage: bash bench/run.sh [BUILD_DIR]   (BENCH_RUNS=N for more than 5 interleaved runs)
 set -u
 
 BUILD=${1:-build}
 GAME=$BUILD/ropewell
 BARE=$BUILD/bench/bench_bare_window
-GAME_TITLE="Inicio"  # the splash, the first window of the run
-BARE_TITLE="bench-bare"
+TEXT=$BUILD/bench/bench_text_window
+PROBE=$BUILD/bench/bench_probe
 
-RUNS=5            # start-up runs per program; the median counts
-SETTLE_S=1        # from window shown to the memory reading
-IDLE_S=10         # idle CPU window
-SHOW_TIMEOUT_S=15 # a program that shows nothing by then has failed
-POLL_S=0.002      # pause between two looks at the X server (xwininfo itself takes a few ms)
-TARGET_RATIO=1.25
-TARGET_IDLE_PCT=1
+RUNS=${BENCH_RUNS:-5}  # interleaved runs; every figure is their median
+((RUNS >= 5)) || RUNS=5
+SETTLE_S=1             # from a state reached to its readings
+IDLE_S=10              # idle window per state
+TARGET_PAINT=1.20      # first paint, times the text window's
+TARGET_RSS=1.15        # resident memory, times the text window's
+TARGET_IDLE_PCT=0.5    # idle CPU in every state, % of one core
 
-for exe in "$GAME" "$BARE"; do
-  [[ -x $exe ]] || { echo "bench: $exe not found; build first (make build)" >&2; exit 1; }
+for exe in "$GAME" "$BARE" "$TEXT" "$PROBE"; do
+  [[ -x $exe ]] || { echo "bench: $exe not found; run make bench (it installs the X development packages)" >&2; exit 1; }
 done
-for tool in Xvfb xwininfo xdpyinfo awk; do
-  command -v "$tool" >/dev/null || { echo "bench: $tool missing (apt-get install xvfb x11-utils)" >&2; exit 1; }
+for tool in Xvfb awk; do
+  command -v "$tool" >/dev/null || { echo "bench: $tool missing (apt-get install xvfb)" >&2; exit 1; }
 done
 
 CORES=$(nproc)
 WORK=$(mktemp -d /tmp/ropewell-bench.XXXXXX)
 chmod 700 "$WORK"
-XVFB_PID=""
-APP_PID=""
+source "$(dirname "$0")/x_session.sh"
+declare -A STATE_NAME=([menu]="player-count window waiting" [board]="board waiting before JUGAR"
+                       [phrase]="phrase window open" [game]="game open, focus in letter box")
 
 cleanup() {
-  if [[ -n $APP_PID ]]; then kill -KILL "$APP_PID" 2>/dev/null; wait "$APP_PID" 2>/dev/null; fi
-  if [[ -n $XVFB_PID ]]; then kill -TERM "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; fi
+  stop_app
+  stop_xvfb
   rm -rf "$WORK"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-# Microseconds since the epoch, without a fork: sets NOW.
 now_us() { NOW=${EPOCHREALTIME/[.,]/}; }
 
-start_xvfb() {
-  local n
-  for n in $(seq 99 160); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    local i
-    for i in $(seq 100); do
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then DISPLAY_NUM=$n; return 0; fi
-      kill -0 "$XVFB_PID" 2>/dev/null || break
-      sleep 0.05
-    done
-    kill -TERM "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null
-    XVFB_PID=""
+# CPU time of every thread in ns (schedstat counts exactly; utime and stime are sampled at clock ticks,
+# which miscounts a process that wakes often and briefly) and its context switches: TICKS and SWITCHES.
+proc_counters() {
+  local f ns rest line total=0 switches=0
+  for f in /proc/"$1"/task/*; do
+    read -r ns rest 2>/dev/null <"$f/schedstat" && total=$((total + ns))
+    while read -r line; do
+      [[ $line == *ctxt_switches:* ]] && switches=$((switches + ${line##*[[:space:]]}))
+    done 2>/dev/null <"$f/status"
   done
-  echo "bench: could not start Xvfb" >&2
-  cat "$WORK/xvfb.log" >&2 2>/dev/null
-  return 1
+  TICKS=$total SWITCHES=$switches
 }
 
-# State letter of a process (Z once it has exited but is not yet reaped), empty when gone.
-proc_state() {
-  local line
-  read -r line 2>/dev/null <"/proc/$1/stat" || { STATE=""; return; }
-  line=${line##*) }
-  STATE=${line%% *}
+# Resident and private (Pss_Anon) memory in KiB: RSS_KB, ANON_KB.
+proc_memory() {
+  RSS_KB=$(awk '/^Rss:/ { print $2 }' "/proc/$1/smaps_rollup" 2>/dev/null)
+  ANON_KB=$(awk '/^Pss_Anon:/ { print $2 }' "/proc/$1/smaps_rollup" 2>/dev/null)
 }
 
-# CPU time of every thread, in ns: sets TICKS. schedstat counts exactly; utime and stime are sampled
-# at each clock tick, which over- or under-counts a process that wakes often and briefly.
-proc_ticks() {
-  local f total=0 ns rest
-  for f in /proc/"$1"/task/*/schedstat; do
-    read -r ns rest 2>/dev/null <"$f" || continue
-    total=$((total + ns))
-  done
-  [[ -d /proc/$1 ]] && TICKS=$total || TICKS=""
+# idle TITLE W H: CPU %, wake-ups and drawing requests per second of the running program over IDLE_S,
+# with the probe counting the draws on that window meanwhile. Sets IDLE_PCT, WAKE_PS, DRAW_PS.
+idle() {
+  local ticks0 switches0 t0 draws counter
+  IDLE_PCT="" WAKE_PS="" DRAW_PS=""
+  "$PROBE" draws "$1" "$2" "$3" "$IDLE_S" >"$WORK/draws" 2>>"$WORK/probe.log" &
+  counter=$!
+  proc_counters "$APP_PID"; ticks0=$TICKS switches0=$SWITCHES; now_us; t0=$NOW
+  sleep "$IDLE_S"
+  proc_counters "$APP_PID"; now_us
+  wait "$counter"; read -r draws <"$WORK/draws"
+  alive || return 1
+  local us=$((NOW - t0))
+  IDLE_PCT=$(awk -v ns=$((TICKS - ticks0)) -v us=$us 'BEGIN { printf "%.3f", 100 * ns / 1e3 / us }')
+  WAKE_PS=$(awk -v n=$((SWITCHES - switches0)) -v us=$us 'BEGIN { printf "%.1f", n * 1e6 / us }')
+  DRAW_PS=$(awk -v n="${draws:-0}" -v us=$us 'BEGIN { printf "%.1f", n * 1e6 / us }')
 }
 
-proc_rss_kb() {
-  RSS_KB=$(awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null)
-}
-
-stop_app() {
-  [[ -n $APP_PID ]] || return
-  kill -TERM "$APP_PID" 2>/dev/null
-  local i
-  for i in $(seq 40); do
-    proc_state "$APP_PID"
-    [[ -z $STATE || $STATE == Z ]] && break
-    sleep 0.05
-  done
-  kill -KILL "$APP_PID" 2>/dev/null
-  wait "$APP_PID" 2>/dev/null
-  APP_PID=""
-}
-
-# launch EXE TITLE IDLE: start EXE, time it to its window mapped, read its memory SETTLE_S later and,
-# when IDLE is 1, its CPU over the next IDLE_S. Sets SHOW_MS, RSS_KB, IDLE_PCT, or ERR on failure.
+# launch EXE: starts EXE under the probe: APP_PID, MAP_MS, PAINT_MS, FIRST, then RSS_KB and ANON_KB
+# after SETTLE_S. ERR on failure.
 launch() {
-  local exe=$1 title=$2 idle=$3 t0 deadline
-  SHOW_MS="" RSS_KB="" IDLE_PCT="" ERR=""
-  LAST_LOG=$WORK/${exe##*/}.log
-  now_us; t0=$NOW; deadline=$((t0 + SHOW_TIMEOUT_S * 1000000))
-  "$exe" >"$LAST_LOG" 2>&1 &
-  APP_PID=$!
-  while :; do
-    if xwininfo -display ":$DISPLAY_NUM" -name "$title" 2>/dev/null | grep -q 'IsViewable'; then
-      now_us; SHOW_MS=$(awk -v d=$((NOW - t0)) 'BEGIN { printf "%.1f", d / 1000 }')
-      break
-    fi
-    proc_state "$APP_PID"
-    if [[ -z $STATE || $STATE == Z ]]; then
-      wait "$APP_PID"; ERR="exited with status $? before showing \"$title\""; APP_PID=""; return
-    fi
-    now_us
-    if ((NOW > deadline)); then ERR="showed no \"$title\" within ${SHOW_TIMEOUT_S} s"; stop_app; return; fi
-    sleep "$POLL_S"
-  done
+  MAP_MS="" PAINT_MS="" RSS_KB="" ANON_KB=""
+  LAST_LOG=$WORK/${1##*/}.log
+  start_under_probe "$1" "$LAST_LOG" || return
+  MAP_MS=$(awk -v u="$MAP_US" 'BEGIN { printf "%.1f", u / 1000 }')
+  PAINT_MS=$(awk -v u="$PAINT_US" 'BEGIN { printf "%.1f", u / 1000 }')
   sleep "$SETTLE_S"
-  proc_rss_kb "$APP_PID"
-  if [[ $idle == 1 ]]; then
-    local ticks0 w0
-    proc_ticks "$APP_PID"; ticks0=$TICKS; now_us; w0=$NOW
-    sleep "$IDLE_S"
-    proc_ticks "$APP_PID"; now_us
-    if [[ -n $TICKS ]]; then
-      IDLE_PCT=$(awk -v ns=$((TICKS - ticks0)) -v us=$((NOW - w0)) 'BEGIN { printf "%.2f", 100 * ns / 1e3 / us }')
-    fi
+  proc_memory "$APP_PID"
+  alive || ERR="exited after showing its first window"
+}
+
+# The reference: start-up, memory, then idle with its window focused. Appends to the ref_* arrays.
+run_reference() {
+  local name=$1 exe=$2 title=$3
+  launch "$exe"
+  if [[ -z $ERR ]]; then
+    probe focus "$title" 0 0 "$STEP_TIMEOUT_MS"
+    sleep "$SETTLE_S"
+    idle "$title" 0 0 || ERR="exited while idling"
   fi
-  proc_state "$APP_PID"
-  [[ -z $STATE || $STATE == Z ]] && ERR="exited while idling"
+  [[ -n $ERR ]] && { echo "bench: the $name window $ERR" >&2; cat "$LAST_LOG" >&2; exit 1; }
+  eval "${name}_map+=($MAP_MS) ${name}_paint+=($PAINT_MS) ${name}_rss+=($RSS_KB) ${name}_anon+=($ANON_KB)"
+  eval "${name}_cpu+=($IDLE_PCT) ${name}_wake+=($WAKE_PS) ${name}_draw+=($DRAW_PS)"
   stop_app
 }
 
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+declare -A STATE_NOTE
+note_state() { [[ -n ${STATE_NOTE[$1]:-} ]] || STATE_NOTE[$1]=$2; }
+
+# The hook of drive_game: focuses the state's window as a window manager would, lets it settle, reads it.
+state_idle() {
+  local state=$1
+  if ! probe focus "$2" "$3" "$4" "$STEP_TIMEOUT_MS"; then
+    note_state "$state" "no \"$2\" window to focus"; return 1
+  fi
+  sleep "$SETTLE_S"
+  if ! idle "$2" "$3" "$4"; then note_state "$state" "the game exited while idling"; return 1; fi
+  eval "cpu_$state+=($IDLE_PCT) wake_$state+=($WAKE_PS) draw_$state+=($DRAW_PS)"
+}
+
+# The game: start-up and memory, then the four states in their order, each reached by X input. A state
+# not reached, and every state after it, get no figure for this run.
+run_game() {
+  launch "$GAME"
+  if [[ -n $ERR ]]; then
+    game_err=$ERR; cp "$LAST_LOG" "$WORK/game-failure.log"; stop_app; return
+  fi
+  game_map+=("$MAP_MS") game_paint+=("$PAINT_MS") game_rss+=("$RSS_KB") game_anon+=("$ANON_KB")
+  game_first=$FIRST
+  if ! drive_game state_idle && [[ -n $DRIVE_STATE ]]; then
+    local s on=0
+    for s in "${STATES[@]}"; do
+      [[ $s == "$DRIVE_STATE" ]] && on=1
+      ((on)) && note_state "$s" "not reached: $DRIVE_REASON"
+    done
+  fi
+  ((MENU_SEEN)) || note_state menu "n/a: no player-count window"
+  stop_app
+}
+
+median() {
+  (($#)) || return 0
+  printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 
 start_xvfb || exit 1
-export DISPLAY=":$DISPLAY_NUM" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$WORK
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
-echo "Ropewell bench: $CORES cores, Xvfb :$DISPLAY_NUM, $RUNS start-up runs each (median), ${IDLE_S} s idle"
+echo "Ropewell bench: $CORES cores, Xvfb $DISPLAY -noreset, $RUNS interleaved runs (medians), ${IDLE_S} s idle per state"
 
-# One discarded launch each warms the page cache and the font cache.
-launch "$BARE" "$BARE_TITLE" 0
-launch "$GAME" "$GAME_TITLE" 0
-
-game_show=() game_rss=() bare_show=() bare_rss=() game_idle="" bare_idle="" game_err=""
-for ((r = 1; r <= RUNS; r++)); do
-  idle=$((r == RUNS ? 1 : 0))
-  # Alternate the order so that neither program always runs on a freshly used server.
-  for who in game bare; do
-    if ((r % 2 == 0)); then who=$([[ $who == game ]] && echo bare || echo game); fi
-    if [[ $who == game ]]; then
-      [[ -n $game_err ]] && continue
-      launch "$GAME" "$GAME_TITLE" "$idle"
-      if [[ -n $ERR ]]; then game_err=$ERR; cp "$LAST_LOG" "$WORK/game-failure.log"; continue; fi
-      game_show+=("$SHOW_MS"); game_rss+=("$RSS_KB"); [[ $idle == 1 ]] && game_idle=$IDLE_PCT
-    else
-      launch "$BARE" "$BARE_TITLE" "$idle"
-      if [[ -n $ERR ]]; then echo "bench: the bare window $ERR" >&2; exit 1; fi
-      bare_show+=("$SHOW_MS"); bare_rss+=("$RSS_KB"); [[ $idle == 1 ]] && bare_idle=$IDLE_PCT
-    fi
-  done
+# One discarded launch of each warms the page cache and the font cache.
+for exe in "$BARE" "$TEXT" "$GAME"; do
+  launch "$exe"; stop_app
 done
 
-echo "start-up runs (ms): game ${game_show[*]:-none}; bare ${bare_show[*]}"
+game_map=() game_paint=() game_rss=() game_anon=() game_err="" game_first=""
+for name in bare text; do eval "${name}_map=() ${name}_paint=() ${name}_rss=() ${name}_anon=() ${name}_cpu=() ${name}_wake=() ${name}_draw=()"; done
+for s in "${STATES[@]}"; do eval "cpu_$s=() wake_$s=() draw_$s=()"; done
+
+ORDER=(game bare text)
+for ((r = 0; r < RUNS; r++)); do
+  # Each program takes each place in the order in turn, so that none always follows the same one.
+  for ((k = 0; k < 3; k++)); do
+    who=${ORDER[(r + k) % 3]}
+    case $who in
+      game) [[ -z $game_err ]] && run_game ;;
+      bare) run_reference bare "$BARE" bench-bare ;;
+      text) run_reference text "$TEXT" bench-text ;;
+    esac
+  done
+  echo "  run $((r + 1)) of $RUNS done"
+done
+
+echo "first paint per run (ms): game ${game_paint[*]:-none}; bare ${bare_paint[*]}; text ${text_paint[*]}"
+echo "first window of the game: \"${game_first:-none}\""
+if [[ -s $WORK/probe.log ]]; then
+  echo "the probe said:"
+  sort "$WORK/probe.log" | uniq -c | sed 's/^/  | /'
+fi
 if [[ -n $game_err ]]; then
-  echo "the game $game_err; its last output:"
+  echo "the game failed: $game_err; its last output:"
   tail -n 20 "$WORK/game-failure.log" | sed 's/^/  | /'
 fi
 
-bare_show_m=$(median "${bare_show[@]}")
-bare_rss_m=$(median "${bare_rss[@]}")
-game_show_m="" game_rss_m=""
-if ((${#game_show[@]} == RUNS)); then
-  game_show_m=$(median "${game_show[@]}")
-  game_rss_m=$(median "${game_rss[@]}")
-fi
+m() { median "$@"; }
+# The table: one row per figure; the game's row needs all RUNS runs to have a median.
+full() { local -n arr=$1; ((${#arr[@]} == RUNS)) && median "${arr[@]}"; }
 
-awk -v gs="$game_show_m" -v bs="$bare_show_m" -v gr="$game_rss_m" -v br="$bare_rss_m" \
-    -v gi="$game_idle" -v bi="$bare_idle" -v ratio="$TARGET_RATIO" -v idle="$TARGET_IDLE_PCT" '
+{
+  echo "start $(full game_map) $(m "${bare_map[@]}") $(m "${text_map[@]}")"
+  echo "paint $(full game_paint) $(m "${bare_paint[@]}") $(m "${text_paint[@]}")"
+  echo "rss $(full game_rss) $(m "${bare_rss[@]}") $(m "${text_rss[@]}")"
+  echo "anon $(full game_anon) $(m "${bare_anon[@]}") $(m "${text_anon[@]}")"
+  echo "refidle $(m "${bare_cpu[@]}") $(m "${bare_wake[@]}") $(m "${bare_draw[@]}") $(m "${text_cpu[@]}") $(m "${text_wake[@]}") $(m "${text_draw[@]}")"
+  for s in "${STATES[@]}"; do
+    note=${STATE_NOTE[$s]:-}
+    if [[ -z $note ]] && [[ -z $(full "cpu_$s") ]]; then note="no figure: measured in fewer than $RUNS runs"; fi
+    if [[ -n $note ]]; then
+      echo "state|$s|${STATE_NAME[$s]}|$note"
+    else
+      echo "state|$s|${STATE_NAME[$s]}||$(full "cpu_$s")|$(full "wake_$s")|$(full "draw_$s")"
+    fi
+  done
+} >"$WORK/figures"
+
+awk -v idle_s="$IDLE_S" -v tp="$TARGET_PAINT" -v tr="$TARGET_RSS" -v ti="$TARGET_IDLE_PCT" '
   function cell(v, fmt) { return v == "" ? "-" : sprintf(fmt, v) }
-  function verdict(ok, known) { return known ? (ok ? "PASS" : "FAIL") : "FAIL (no figure)" }
-  BEGIN {
-    fmt = "%-26s %10s %10s %10s   %-18s %s\n"
-    printf fmt, "", "game", "bare", "game/bare", "target", "result"
-    rs = (gs != "" && bs > 0) ? gs / bs : ""
-    rm = (gr != "" && br > 0) ? gr / br : ""
-    printf fmt, "start-up to window (ms)", cell(gs, "%.1f"), cell(bs, "%.1f"), cell(rs, "%.3f"),
-      sprintf("<= %.2f x bare", ratio), verdict(rs != "" && rs <= ratio, rs != "")
-    printf fmt, "resident memory (MiB)", cell(gr == "" ? "" : gr / 1024, "%.1f"), cell(br / 1024, "%.1f"),
-      cell(rm, "%.3f"), sprintf("<= %.2f x bare", ratio), verdict(rm != "" && rm <= ratio, rm != "")
-    printf fmt, "idle CPU (% of one core)", cell(gi, "%.2f"), cell(bi, "%.2f"), "",
-      sprintf("game < %g %%", idle), verdict(gi != "" && gi < idle, gi != "")
-  }'
+  function ratio(a, b) { return (a != "" && b > 0) ? a / b : "" }
+  function verdict(v, limit) { return v == "" ? "FAIL (no figure)" : (v <= limit ? "PASS" : "FAIL") }
+  BEGIN { fmt = "%-32s %9s %9s %9s %10s %10s   %-17s %s\n"
+          printf fmt, "", "game", "bare", "text", "game/bare", "game/text", "target", "result" }
+  $1 == "start" || $1 == "paint" {
+    label = $1 == "start" ? "first window mapped (ms)" : "first window painted (ms)"
+    g = NF >= 4 ? $2 : ""; b = NF >= 4 ? $3 : $2; t = NF >= 4 ? $4 : $3
+    target = $1 == "paint" ? sprintf("<= %.2f x text", tp) : ""
+    result = $1 == "paint" ? verdict(ratio(g, t), tp) : ""
+    printf fmt, label, cell(g, "%.1f"), cell(b, "%.1f"), cell(t, "%.1f"), cell(ratio(g, b), "%.3f"),
+      cell(ratio(g, t), "%.3f"), target, result
+  }
+  $1 == "rss" || $1 == "anon" {
+    label = $1 == "rss" ? "resident memory (MiB)" : "private memory, Pss_Anon (MiB)"
+    g = NF >= 4 ? $2 : ""; b = NF >= 4 ? $3 : $2; t = NF >= 4 ? $4 : $3
+    target = $1 == "rss" ? sprintf("<= %.2f x text", tr) : ""
+    result = $1 == "rss" ? verdict(ratio(g, t), tr) : ""
+    printf fmt, label, cell(g == "" ? "" : g / 1024, "%.1f"), cell(b / 1024, "%.1f"), cell(t / 1024, "%.1f"),
+      cell(ratio(g, b), "%.3f"), cell(ratio(g, t), "%.3f"), target, result
+  }
+  $1 == "refidle" { bc = $2; bw = $3; bd = $4; tc = $5; tw = $6; td = $7 }
+  /^state\|/ {
+    split($0, f, "|"); n++; name[n] = f[3]; note[n] = f[4]; cpu[n] = f[5]; wake[n] = f[6]; draw[n] = f[7]
+  }
+  END {
+    printf "\n%-32s %6s %12s %9s   %-13s %s\n", "idle over " idle_s " s, medians", "CPU %", "wake-ups/s", "draws/s",
+      "target", "result"
+    sfmt = "%-32s %6s %12s %9s   %-13s %s\n"
+    for (i = 1; i <= n; i++) {
+      if (note[i] ~ /^n\/a/) { printf "%-32s %s\n", name[i], note[i]; continue }
+      if (note[i] != "") { printf "%-32s %s: %s\n", name[i], "FAIL (no figure)", note[i]; continue }
+      printf sfmt, name[i], sprintf("%.3f", cpu[i]), sprintf("%.1f", wake[i]), sprintf("%.1f", draw[i]),
+        sprintf("< %g %%", ti), cpu[i] < ti ? "PASS" : "FAIL"
+    }
+    printf sfmt, "reference: bare window shown", cell(bc, "%.3f"), cell(bw, "%.1f"), cell(bd, "%.1f"), "", ""
+    printf sfmt, "reference: text window shown", cell(tc, "%.3f"), cell(tw, "%.1f"), cell(td, "%.1f"), "", ""
+  }' "$WORK/figures"
 exit 0

@@ -22,6 +22,14 @@ bool TimerQueue::armed(const Timer& timer) const
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.timer == &timer; });
 }
 
+std::vector<Timer*> TimerQueue::timers() const
+{
+    std::vector<Timer*> all;
+    for (const Entry& entry : entries_)
+        all.push_back(entry.timer);
+    return all;
+}
+
 // Entries are kept in arming order, so the ties come out in it.
 std::vector<TimerQueue::Entry*> TimerQueue::dueFirst()
 {

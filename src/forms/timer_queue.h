@@ -20,6 +20,7 @@ public:
     void disarm(Timer& timer);
     bool armed(const Timer& timer) const;
     bool empty() const { return entries_.empty(); }
+    std::vector<Timer*> timers() const;
     // The entries that share the earliest deadline, in arming order; empty when nothing is armed.
     std::vector<Entry*> dueFirst();
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace forms {
 
@@ -23,6 +24,7 @@ public:
     void advance(int ms);
     void setOrder(Order order, unsigned seed = 0);
     bool isRunning(const Timer& timer) const;
+    std::vector<Timer*> runningTimers() const { return queue_.timers(); }
 
 private:
     TimerQueue::Entry* next(std::int64_t until);

@@ -57,10 +57,7 @@ void frmWTime::Form_Load()
 {
     wireHandlers();
 
-    if (module1.Tema.isEmpty())
-        setCaption(QStringLiteral("Tema: (Ninguno)"));
-    else
-        setCaption(QStringLiteral("Tema: ") + module1.Tema);
+    setCaption(themeCaption(module1.Tema));
 }
 
 // ---- Key filter and counter ----

@@ -128,10 +128,7 @@ void frmWord::Form_Load()
     Ocultada_Una_Vez = kFalse;
     module1.Modo_Azar = kFalse;
     c->lblTheme.setCaption(phrase_bank::themeName(module1.Indice_Tema));
-    if (module1.Tema.isEmpty())
-        setCaption(QStringLiteral("Tema: (Ninguno)"));
-    else
-        setCaption(QStringLiteral("Tema: ") + module1.Tema);
+    setCaption(themeCaption(module1.Tema));
 }
 
 // ---- Key filter ----

@@ -8,6 +8,11 @@ QString allCharacters() { return firstCharacters() + QLatin1Char(' '); }
 
 }  // namespace
 
+QString PhraseEntry::themeCaption(const QString& tema)
+{
+    return tema.isEmpty() ? QStringLiteral("Tema: (Ninguno)") : QStringLiteral("Tema: ") + tema;
+}
+
 QString PhraseEntry::refusalPrompt()
 {
     return QStringLiteral(

@@ -20,6 +20,9 @@ public:
     QString Caracter_Revisado;
     std::int16_t Texto_Valido = kFalse;
 
+    // A dialog's caption: "Tema: " and the theme, or "Tema: (Ninguno)" for none.
+    static QString themeCaption(const QString& tema);
+
     // The refusal of an entry holding a character outside the allowed ones.
     static QString refusalPrompt();
     static QString refusalTitle();

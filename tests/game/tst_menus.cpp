@@ -1,5 +1,8 @@
 // "NUEVO JUEGO", "Nuevo Juego" and the board's menu commands.
 #include "board_fixture.h"
+#include "phrase/frmWTime.h"
+#include "shell/frmDiseno.h"
+#include "shell/frmMenu.h"
 
 #include <QTest>
 
@@ -113,6 +116,90 @@ private Q_SLOTS:
         QVERIFY(!run.app.ended());
         QCOMPARE(run.m.Tema, QStringLiteral("Frutas"));
         QCOMPARE(run.app.loadedForms().size(), std::size_t(2));
+    }
+    void reelegirTurnosGoesBackToThePlayerCount()
+    {
+        BoardRun run;
+        run.startGame(QStringLiteral("OSO"), 3);
+        run.m.Tema = QStringLiteral("Frutas");
+        run.guess(QStringLiteral("A"));
+        QCOMPARE(run.m.Turno, std::int16_t(2));
+
+        QVERIFY(run.app.menu(run.c().mnuMenuBack));
+        frmMenu& players = run.session.players();
+        QVERIFY(players.shown());
+        QVERIFY(!run.board.loaded());
+        QCOMPARE(run.app.loadedForms().size(), std::size_t(1));
+        QVERIFY(players.controls().Option3.value());  // the count it left with
+
+        run.tick(10);
+        run.click(players.controls().cmdOk);
+        QVERIFY(!players.loaded());
+        QVERIFY(run.board.shown());
+        QCOMPARE(run.m.Turno, std::int16_t(1));
+        QCOMPARE(run.m.Jugadores, std::int16_t(3));
+        QCOMPARE(run.c().txtTheme.text(), QStringLiteral("Frutas"));
+        QCOMPARE(run.board.Paso, std::int16_t(1));
+    }
+
+    void borrarTemaReachesTheAnswerWindowsCaption()
+    {
+        BoardRun run;
+        run.open();
+        run.click(run.c().cmdGame);
+        run.m.Tema = QStringLiteral("Comida Mexicana");
+        run.storePhrase(QStringLiteral("TACO"), true);
+        run.tick(100);
+        QVERIFY(run.app.menu(run.c().mnuMenuTheme));
+        run.click(run.c().cmdMore);
+        QCOMPARE(run.session.answer().caption(), QStringLiteral("Tema: (Ninguno)"));
+    }
+
+    void cambiarDisenoHoldsTheBoardUntilAceptar()
+    {
+        BoardRun run;
+        run.open();
+        frmDiseno& design = run.session.design();
+        QVERIFY(run.app.menu(run.c().mnuMenuColors));
+        QVERIFY(design.shown());
+        QVERIFY(!run.board.enabled());
+        run.app.requestClose(design);  // it has no close box
+        QVERIFY(design.loaded() && !run.board.enabled());
+        run.click(design.controls().Option2);
+        run.tick(100);
+        QCOMPARE(run.m.Diseno, std::int16_t(1));
+        run.click(design.controls().cmdOk);
+        QVERIFY(!design.loaded());
+        QVERIFY(run.board.enabled() && run.board.shown());
+    }
+
+    void helpAndAboutOpenOnceBesideTheEnabledBoard()
+    {
+        BoardRun run;
+        run.open();
+        for (int k = 0; k < 2; ++k) {
+            QVERIFY(run.app.shortcut(run.board, Shortcut::F1));
+            QVERIFY(run.app.menu(run.c().mnuHelpAbout));
+        }
+        QVERIFY(run.session.windows.frmAyuda->shown() && run.session.windows.frmAcerca->shown());
+        QVERIFY(run.board.enabled());
+        QCOMPARE(run.app.loadedForms().size(), std::size_t(3));
+
+        // Closing the board leaves the run going while help is open; "Salir" there would end it all.
+        QVERIFY(run.app.requestClose(run.board));
+        QVERIFY(!run.board.loaded());
+        QVERIFY(!run.app.ended());
+    }
+
+    void salirWithTheHelpWindowOpenClosesItToo()
+    {
+        BoardRun run;
+        run.open();
+        QVERIFY(run.app.shortcut(run.board, Shortcut::F1));
+        QVERIFY(run.app.menu(run.c().mnuMenuExit));
+        QVERIFY(run.app.ended());
+        QVERIFY(!run.session.windows.frmAyuda->loaded());
+        QVERIFY(run.app.loadedForms().empty());
     }
 };
 

@@ -66,6 +66,9 @@ void QtClock::wake()
     rearm();
 }
 
+// Arms the wake-up for the grid point of the earliest deadline, never for one already passed: a
+// deadline that falls due inside a tick waits for the next point. Restarting a Qt timer registers it
+// anew with the event loop, which costs more than the wake-up itself, so an unchanged point is kept.
 void QtClock::rearm()
 {
     const auto due = queue_.dueFirst();
@@ -73,9 +76,12 @@ void QtClock::rearm()
         wakeUp_.stop();
         return;
     }
-    const int wait = int(std::max<std::int64_t>(0, onGrid(due.front()->due) - elapsedMs()));
-    if (!wakeUp_.isActive() || wakeUp_.remainingTime() != wait)
-        wakeUp_.start(wait);
+    const std::int64_t now = elapsedMs();
+    const std::int64_t at = std::max(onGrid(due.front()->due), onGrid(now + 1));
+    if (wakeUp_.isActive() && armedAt_ == at)
+        return;
+    armedAt_ = at;
+    wakeUp_.start(int(at - now));
 }
 
 }  // namespace forms::qt

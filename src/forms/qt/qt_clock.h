@@ -35,6 +35,7 @@ private:
     TimerQueue queue_;
     QElapsedTimer elapsed_;
     QTimer wakeUp_;
+    std::int64_t armedAt_ = 0;  // the grid point the wake-up is armed for
 };
 
 }  // namespace forms::qt
