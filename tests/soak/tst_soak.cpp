@@ -23,7 +23,7 @@ using namespace forms;
 
 namespace {
 
-enum class Act { Click, DblClick, Focus, Type, TypeText, Paste, Menu, Shortcut, Close, Time, Guess };
+enum class Act { Click, DblClick, Focus, Type, TypeText, Paste, Menu, Shortcut, Close, Time, Guess, Tab, Arrow };
 
 const char* actName(Act act)
 {
@@ -39,6 +39,8 @@ const char* actName(Act act)
     case Act::Close: return "close";
     case Act::Time: return "time";
     case Act::Guess: return "guess";
+    case Act::Tab: return "tab";
+    case Act::Arrow: return "arrow";
     }
     return "?";
 }
@@ -125,10 +127,13 @@ struct Run {
     Run()
     {
         boxes.clock = &clock;
+        boxes.rng = &choices;
+        random.rng = &choices;
         app.onEnded = [this] { endedReported = true; };
         session.start();
     }
     VirtualClock clock;
+    std::mt19937_64 choices;  // seeded by each action: its message-box answers and draws
     RandomBoxes boxes;
     ActionRandom random;
     Application app{clock, boxes, random};
@@ -204,6 +209,10 @@ std::optional<QString> brokenRule(Run& run)
             || m.Total_Letras != m.Frase_Secreta.size() - m.Frase_Secreta.count(QLatin1Char(' ')))
             return fail(QStringLiteral("an open game's length and letter count match its phrase"));
     }
+
+    for (const Form* form : run.app.loadedForms())
+        if (const Control* focused = form->focused(); focused && !focused->canTakeFocusNow())
+            return fail(QStringLiteral("the focus of %1 is on %2, which cannot take it").arg(form->name(), focused->name()));
 
     Form* boardForm = run.session.windows.frmRopewell;
     if (!boardForm->loaded()) {
@@ -410,6 +419,14 @@ Action makeAction(Run& run, std::mt19937_64& r)
         a.act = Act::Close;
         Form* form = pick(r, run.app.loadedForms());
         a.form = form ? form->name() : QString();
+    } else if (roll < 76) {
+        // Tab, Shift+Tab and the arrow keys on the control that has the focus.
+        Form* form = pick(r, run.app.loadedForms());
+        a.act = r() % 2 ? Act::Tab : Act::Arrow;
+        a.form = form ? form->name() : QString();
+        if (a.act == Act::Arrow && form && form->focused())
+            a.control = form->focused()->name();
+        a.text = r() % 2 ? QStringLiteral("forward") : QStringLiteral("back");
     } else {
         a.act = Act::Time;
     }
@@ -419,9 +436,7 @@ Action makeAction(Run& run, std::mt19937_64& r)
 // Runs one action; the first broken rule, or nothing. A run that has ended is started anew.
 std::optional<QString> perform(std::unique_ptr<Run>& run, const Action& a)
 {
-    std::mt19937_64 rng(a.seed);
-    run->boxes.rng = &rng;
-    run->random.rng = &rng;
+    run->choices.seed(a.seed);
 
     Form* form = a.form.isEmpty() ? nullptr : loadedForm(*run, a.form);
     Control* control = form && !a.control.isEmpty() ? controlNamed(*form, a.control) : nullptr;
@@ -489,6 +504,14 @@ std::optional<QString> perform(std::unique_ptr<Run>& run, const Action& a)
                     return QStringLiteral("the model took input that a player could not give");
             }
         }
+        break;
+    case Act::Tab:
+        if (form && run->app.tabKey(*form, a.text == QStringLiteral("forward")) && !form->enabled())
+            return QStringLiteral("the model took input that a player could not give");
+        break;
+    case Act::Arrow:
+        if (control)
+            taken = run->app.arrowKey(*control, a.text == QStringLiteral("forward"));
         break;
     case Act::Time: {
         const TimeStep step = timeStep(a.seed);
