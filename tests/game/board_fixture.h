@@ -11,13 +11,10 @@ struct BoardRun : Harness {
     frmRopewell& board = session.board();
     frmRopewellControls& c() { return board.controls(); }
 
-    // The board opened as "CONTINUAR>>>" opens it.
     void open(std::int16_t players = 1)
     {
         m.Jugadores = players;
-        m.Turno = 1;
-        m.Indice_Tema = 1;
-        board.show();
+        openBoard();
     }
 
     // The board unloaded and shown again in one event, as a new game does.

@@ -201,10 +201,8 @@ private Q_SLOTS:
         WordRun run;
         run.clock.setOrder(VirtualClock::Order(order));
         run.m.Jugadores = 1;
-        run.m.Turno = 1;
         run.m.Tema = QStringLiteral("Mis amigos");
-        run.m.Indice_Tema = 1;  // as "CONTINUAR>>>"
-        run.session.board().show();
+        run.openBoard();
         run.m.Indice_Tema = 8;  // as the arrows left it in an earlier game
         auto& board = run.session.board();
         run.tick(100);
@@ -228,9 +226,7 @@ private Q_SLOTS:
     {
         WordRun run;
         run.m.Jugadores = 1;
-        run.m.Turno = 1;
-        run.m.Indice_Tema = 1;  // as "CONTINUAR>>>"
-        run.session.board().show();
+        run.openBoard();
         run.m.Indice_Tema = 9;
         auto& board = run.session.board();
         run.click(board.controls().cmdGame);

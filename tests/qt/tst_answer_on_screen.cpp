@@ -1,9 +1,8 @@
 // The draw and the whole answer through the Qt windows: the masked entry box, "!" clicked on the board's
 // canvas, and the confirmation box answered from the keyboard.
 #include "forms/qt/qt_message_boxes.h"
-#include "forms/qt/view_factory.h"
 #include "game/frmRopewell.h"
-#include "harness.h"
+#include "screen_run.h"
 #include "phrase/frmWTime.h"
 #include "phrase/frmWord.h"
 
@@ -18,54 +17,7 @@ using namespace forms;
 
 namespace {
 
-struct ScreenRun {
-    qt::QtViewFactory factory;  // outlives the windows
-    Harness h;
-    frmRopewell& board = h.session.board();
-
-    ScreenRun()
-    {
-        h.app.setViewFactory(&factory);
-        // The board opened as "CONTINUAR>>>" opens it.
-        h.m.Turno = 1;
-        h.m.Indice_Tema = 1;
-        board.show();
-        settle();
-    }
-
-    static void settle() { QCoreApplication::processEvents(); }
-    void tick(int ms)
-    {
-        h.tick(ms);
-        settle();
-    }
-    template <class W> W* widget(const Control& control) { return qobject_cast<W*>(qt::widgetOf(control)); }
-    void click(const Control& control)
-    {
-        auto* button = widget<QAbstractButton>(control);
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
-    // A label that takes clicks is drawn by the canvas, which finds it under the mouse.
-    void clickOnCanvas(const Control& label)
-    {
-        const QPoint centre((label.absoluteLeft() + label.width() / 2) / kTwipsPerPixel,
-                            (label.absoluteTop() + label.height() / 2) / kTwipsPerPixel);
-        QTest::mouseClick(qt::canvasOf(label.form()), Qt::LeftButton, {}, centre);
-        settle();
-    }
-    void type(const Control& box, const QString& text)
-    {
-        QTest::keyClicks(widget<QLineEdit>(box), text);
-        settle();
-    }
-    void enter(const Control& box)
-    {
-        QTest::keyClick(widget<QLineEdit>(box), Qt::Key_Return);
-        settle();
-    }
-
+struct BoardScreen : BoardScreenRun {
     void startDrawnGame()
     {
         click(board.controls().cmdGame);
@@ -101,7 +53,7 @@ class tst_answer_on_screen : public QObject {
 private Q_SLOTS:
     void theFirstDrawMasksTheBoxAndVisibleShowsIt()
     {
-        ScreenRun run;
+        BoardScreen run;
         run.click(run.board.controls().cmdGame);
         auto& c = run.h.session.word().controls();
         auto* box = run.widget<QLineEdit>(c.txtWord);
@@ -127,7 +79,7 @@ private Q_SLOTS:
 
     void aRightAnswerFromTheCanvasWins()
     {
-        ScreenRun run;
+        BoardScreen run;
         run.startDrawnGame();
         run.answer(QStringLiteral("CHALUPAS"));
         QVERIFY(run.board.enabled());
@@ -137,7 +89,7 @@ private Q_SLOTS:
 
     void aWrongAnswerFromTheCanvasDies()
     {
-        ScreenRun run;
+        BoardScreen run;
         run.startDrawnGame();
         run.answer(QStringLiteral("TACOS"));
         run.tick(200);

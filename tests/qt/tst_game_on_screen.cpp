@@ -1,8 +1,7 @@
 // Whole games through the Qt windows, as a player meets them: real widgets clicked and typed into, the
 // board's canvas read back. Time is virtual; the windows do not care which clock drives their timers.
-#include "forms/qt/view_factory.h"
 #include "game/frmRopewell.h"
-#include "harness.h"
+#include "screen_run.h"
 #include "phrase/frmWTime.h"
 #include "phrase/frmWord.h"
 #include "shell/frmDiseno.h"
@@ -16,50 +15,7 @@ using namespace forms;
 
 namespace {
 
-struct ScreenRun {
-    qt::QtViewFactory factory;  // outlives the windows
-    Harness h;
-    frmRopewell& board = h.session.board();
-
-    ScreenRun()
-    {
-        h.app.setViewFactory(&factory);
-        // The board opened as "CONTINUAR>>>" opens it.
-        h.m.Turno = 1;
-        h.m.Indice_Tema = 1;
-        board.show();
-        settle();
-    }
-
-    static void settle() { QCoreApplication::processEvents(); }
-    void tick(int ms)
-    {
-        h.tick(ms);
-        settle();
-    }
-
-    template <class W> W* widget(const Control& control) { return qobject_cast<W*>(qt::widgetOf(control)); }
-
-    void click(const Control& control)
-    {
-        auto* button = widget<QAbstractButton>(control);
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
-    void type(const Control& box, const QString& text)
-    {
-        auto* edit = widget<QLineEdit>(box);
-        QVERIFY(edit);
-        QTest::keyClicks(edit, text);
-        settle();
-    }
-    void enter(const Control& box)
-    {
-        QTest::keyClick(widget<QLineEdit>(box), Qt::Key_Return);
-        settle();
-    }
-
+struct BoardScreen : BoardScreenRun {
     // What the board's canvas shows at a point in twips, in the designed 0x00BBGGRR form.
     Color pixelAt(int x, int y)
     {
@@ -114,7 +70,7 @@ class tst_game_on_screen : public QObject {
 private Q_SLOTS:
     void jugarOpensThePhraseWindowAndTheThemeOkOpensLetterEntry()
     {
-        ScreenRun run;
+        BoardScreen run;
         auto& c = run.board.controls();
         run.click(c.cmdGame);
         auto& word = run.h.session.word();
@@ -153,7 +109,7 @@ private Q_SLOTS:
     // typed next still goes into the letter box.
     void aQuickTripleClickOnOkLeavesTheNextLetterInTheLetterBox()
     {
-        ScreenRun run;
+        BoardScreen run;
         auto& c = run.board.controls();
         run.startGame(QStringLiteral("OSO"));
         run.type(c.txtLetter, QStringLiteral("O"));
@@ -185,7 +141,7 @@ private Q_SLOTS:
     void theDialogHoldingTheBoardStaysInFront()
     {
         QFETCH(int, dialog);
-        ScreenRun run;
+        BoardScreen run;
         auto& c = run.board.controls();
         Form* held = nullptr;
         if (dialog == 0) {
@@ -228,7 +184,7 @@ private Q_SLOTS:
 
     void aPhrasePlayedToSalvado()
     {
-        ScreenRun run;
+        BoardScreen run;
         auto& c = run.board.controls();
         run.startGame(QStringLiteral("OSO"));
         run.guess(QStringLiteral("o"));
@@ -245,7 +201,7 @@ private Q_SLOTS:
 
     void aPhrasePlayedToMuerto()
     {
-        ScreenRun run;
+        BoardScreen run;
         auto& c = run.board.controls();
         run.startGame(QStringLiteral("OSO"));
         run.guess(QStringLiteral("A"));

@@ -1,8 +1,7 @@
 // The phrase window through Qt, as the person who sets a game meets it: "VISIBLE" on its white, the
 // keyboard order with one stop for the mode options, a paste at the length limit.
-#include "forms/qt/view_factory.h"
 #include "game/frmRopewell.h"
-#include "harness.h"
+#include "screen_run.h"
 #include "phrase/frmWord.h"
 
 #include <QAbstractButton>
@@ -16,47 +15,19 @@ using namespace forms;
 namespace {
 
 // The phrase window opened by the board's "JUGAR".
-struct ScreenRun {
-    qt::QtViewFactory factory;  // outlives the windows
-    Harness h;
+struct PhraseScreen : ScreenRun {
     frmRopewell& board = h.session.board();
     frmWord& word = h.session.word();
     frmWordControls& c() { return word.controls(); }
 
-    ScreenRun()
+    PhraseScreen()
     {
-        h.app.setViewFactory(&factory);
-        h.m.Turno = 1;
-        h.m.Indice_Tema = 1;
-        board.show();
-        settle();
+        openBoard();
         click(board.controls().cmdGame);
         QApplication::setActiveWindow(qt::windowOf(word));
         settle();
     }
 
-    static void settle() { QCoreApplication::processEvents(); }
-    void tick(int ms)
-    {
-        h.tick(ms);
-        settle();
-    }
-    template <class W> W* widget(const Control& control) { return qobject_cast<W*>(qt::widgetOf(control)); }
-    void click(const Control& control)
-    {
-        auto* button = widget<QAbstractButton>(control);
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
-    // A key as the keyboard sends it: to the widget that has the focus.
-    void key(Qt::Key key)
-    {
-        QWidget* focus = QApplication::focusWidget();
-        QVERIFY(focus);
-        QTest::keyClick(focus, key);
-        settle();
-    }
     // The widget with the focus, which must be the model's.
     QWidget* focus()
     {
@@ -78,7 +49,7 @@ private Q_SLOTS:
     // disabled (as it opens) or enabled (once "AL AZAR" is chosen).
     void theVisibleBoxStandsOnItsDesignedWhite()
     {
-        ScreenRun run;
+        PhraseScreen run;
         auto* box = run.widget<QAbstractButton>(run.c().Check1);
         QCOMPARE(box->size(), QSize(65, 25));
         for (const bool enabled : {false, true}) {
@@ -97,7 +68,7 @@ private Q_SLOTS:
     // mode and runs its Click.
     void theModesAreOneStopAndTheArrowsChoose()
     {
-        ScreenRun run;
+        PhraseScreen run;
         auto& c = run.c();
         QTest::keyClicks(run.widget<QLineEdit>(c.txtWord), QStringLiteral("SOL"));
         run.tick(10);
@@ -135,7 +106,7 @@ private Q_SLOTS:
     // A paste cut at the 42nd unit would split the face in two halves: the box keeps the 41 letters.
     void aPasteAtTheLimitKeepsWholeCharacters()
     {
-        ScreenRun run;
+        PhraseScreen run;
         auto& c = run.c();
         auto* box = run.widget<QLineEdit>(c.txtWord);
         const QString letters(41, QLatin1Char('A'));

@@ -2,9 +2,8 @@
 // windows' flags and titles, widgets clicked, canvases read back. Time is virtual.
 #include "assets/pictures.h"
 #include "forms/qt/painting.h"
-#include "forms/qt/view_factory.h"
 #include "game/frmRopewell.h"
-#include "harness.h"
+#include "screen_run.h"
 #include "phrase/frmWord.h"
 #include "shell/frmAcerca.h"
 #include "shell/frmAyuda.h"
@@ -24,37 +23,6 @@
 using namespace forms;
 
 namespace {
-
-struct ScreenRun {
-    qt::QtViewFactory factory;  // outlives the windows
-    Harness h;
-
-    ScreenRun() { h.app.setViewFactory(&factory); }
-
-    static void settle() { QCoreApplication::processEvents(); }
-    void tick(int ms)
-    {
-        h.tick(ms);
-        settle();
-    }
-    void click(const Control& control)
-    {
-        auto* button = qobject_cast<QAbstractButton*>(qt::widgetOf(control));
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
-    // The board opened as "CONTINUAR>>>" opens it.
-    void openBoard()
-    {
-        h.m.Turno = 1;
-        h.m.Indice_Tema = 1;
-        h.session.board().show();
-        settle();
-    }
-
-    static QImage canvas(const Form& form) { return qt::canvasOf(form)->grab().toImage(); }
-};
 
 bool isDark(QRgb rgb) { return qGray(rgb) < 128; }
 

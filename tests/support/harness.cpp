@@ -33,6 +33,13 @@ double FixedRandom::next()
 Harness::Harness() = default;
 Harness::~Harness() = default;
 
+void Harness::openBoard()
+{
+    m.Turno = 1;
+    m.Indice_Tema = 1;
+    session.windows.frmRopewell->show();
+}
+
 void Harness::type(forms::TextBox& box, const QString& text)
 {
     for (QChar ch : text)

@@ -56,6 +56,8 @@ struct Harness {
     Module1& m = session.module1;
 
     void tick(int ms) { clock.advance(ms); }
+    // The board opened as "CONTINUAR>>>" opens it: the turn at player 1, the first theme.
+    void openBoard();
     // Types each character through the box's key handling, as the keyboard would; fails the test
     // when the box cannot take input.
     void type(forms::TextBox& box, const QString& text);
