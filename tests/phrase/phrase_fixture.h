@@ -5,6 +5,10 @@
 #include "phrase/frmWord.h"
 #include "screen_log.h"
 
+#include <QTest>
+
+#include <functional>
+
 inline const QString kRefusal = QStringLiteral(
     "Espere, hay mínimo un carácter no permitido, revise si hay símbolos o minúsculas y quítelos.");
 inline const QString kRefusalTitle = QStringLiteral("Movimiento no permitido");
@@ -35,6 +39,49 @@ struct WordRun : Harness {
     }
 };
 
+inline const QString kConfirm = QStringLiteral("¿Está seguro?, Perderá si se equivoca.");
+
+// A run with the board open and disabled as "!" leaves it, and the answer window over it.
+struct AnswerRun : Harness {
+    forms::Form& board = *session.windows.frmRopewell;
+    frmWTime& answer = session.answer();
+    frmWTimeControls& c() { return answer.controls(); }
+
+    AnswerRun()
+    {
+        m.Respuesta_Completa = QStringLiteral("VIEJA");  // what an earlier answer left
+    }
+    void open()
+    {
+        board.show();
+        board.setEnabled(false);
+        answer.show();
+    }
+    bool enter() { return app.keyPress(c().txtWord, forms::kKeyEnter); }
+    void expectConfirmation(forms::MsgAnswer reply, std::function<void()> whileOpen = {})
+    {
+        boxes.expect({kConfirm, QStringLiteral("AVISO"), forms::MsgButtons::YesNo, forms::MsgIcon::Question,
+                      reply, std::move(whileOpen)});
+    }
+    void expectRefusal()
+    {
+        boxes.expect({kRefusal, kRefusalTitle, forms::MsgButtons::Ok, forms::MsgIcon::Exclamation,
+                      forms::MsgAnswer::Ok, {}});
+    }
+    // Still open over the disabled board, with nothing stored.
+    bool waiting() const
+    {
+        return answer.shown() && !board.enabled() && m.Respuesta_Completa == QStringLiteral("VIEJA")
+               && m.Respuesta_Pendiente == kFalse;
+    }
+    // Back on the enabled board with nothing pending.
+    bool cancelled() const
+    {
+        return !answer.loaded() && board.enabled() && board.shown()
+               && m.Respuesta_Completa == QStringLiteral("VIEJA") && m.Respuesta_Pendiente == kFalse;
+    }
+};
+
 template <class T>
 T* named(const forms::Form& form, const QString& name)
 {
@@ -42,4 +89,48 @@ T* named(const forms::Form& form, const QString& name)
         if (control->name() == name)
             return dynamic_cast<T*>(control);
     return nullptr;
+}
+
+// "OK" is enabled as designed and Timer1 lags each edit by a tick: in both dialogs neither gap may let
+// through an empty entry or one that begins with a space.
+inline void addSubmitGapRows()
+{
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<bool>("byEnter");
+    enum { None, LeadingSpace, DoubleClick };
+    QTest::newRow("empty, before the first tick") << int(None) << false;
+    QTest::newRow("empty, before the first tick, by Enter") << int(None) << true;
+    QTest::newRow("a space typed before the text") << int(LeadingSpace) << false;
+    QTest::newRow("a space typed before the text, by Enter") << int(LeadingSpace) << true;
+    QTest::newRow("emptied by a double-click") << int(DoubleClick) << false;
+    QTest::newRow("emptied by a double-click, by Enter") << int(DoubleClick) << true;
+}
+
+template <class Run>
+void checkSubmitGap()
+{
+    QFETCH(int, edit);
+    QFETCH(bool, byEnter);
+    Run run;
+    run.open();
+    auto& c = run.c();
+    if (edit != 0) {
+        run.type(c.txtWord, QStringLiteral("OSO"));
+        run.tick(10);
+        if (edit == 1) {
+            c.txtWord.setSelection(0, 0);
+            run.type(c.txtWord, QStringLiteral(" "));
+        } else {
+            run.app.dblClick(c.txtWord);
+        }
+    }
+    QVERIFY(c.cmdOk.enabled());
+    if (byEnter)
+        QVERIFY(run.enter());
+    else
+        run.click(c.cmdOk);
+    QVERIFY(run.waiting());
+    QVERIFY(run.boxes.shown().empty());
+    run.tick(10);
+    QVERIFY(!c.cmdOk.enabled());
 }

@@ -462,47 +462,8 @@ private Q_SLOTS:
         QCOMPARE(run.m.Modo_Azar, kTrue);
     }
 
-    // "OK" is enabled as designed and Timer1 lags each edit by a tick: neither gap lets through an empty
-    // entry or one that begins with a space.
-    void okAndEnterTakeOnlyWhatTimer1WouldAllow_data()
-    {
-        QTest::addColumn<int>("edit");
-        QTest::addColumn<bool>("byEnter");
-        enum { None, LeadingSpace, DoubleClick };
-        QTest::newRow("empty, before the first tick") << int(None) << false;
-        QTest::newRow("empty, before the first tick, by Enter") << int(None) << true;
-        QTest::newRow("a space typed before the text") << int(LeadingSpace) << false;
-        QTest::newRow("a space typed before the text, by Enter") << int(LeadingSpace) << true;
-        QTest::newRow("emptied by a double-click") << int(DoubleClick) << false;
-        QTest::newRow("emptied by a double-click, by Enter") << int(DoubleClick) << true;
-    }
-    void okAndEnterTakeOnlyWhatTimer1WouldAllow()
-    {
-        QFETCH(int, edit);
-        QFETCH(bool, byEnter);
-        WordRun run;
-        run.open();
-        auto& c = run.c();
-        if (edit != 0) {
-            run.type(c.txtWord, QStringLiteral("OSO"));
-            run.tick(10);
-            if (edit == 1) {
-                c.txtWord.setSelection(0, 0);
-                run.type(c.txtWord, QStringLiteral(" "));
-            } else {
-                run.app.dblClick(c.txtWord);
-            }
-        }
-        QVERIFY(c.cmdOk.enabled());
-        if (byEnter)
-            QVERIFY(run.enter());
-        else
-            run.click(c.cmdOk);
-        QVERIFY(run.waiting());
-        QVERIFY(run.boxes.shown().empty());
-        run.tick(10);
-        QVERIFY(!c.cmdOk.enabled());
-    }
+    void okAndEnterTakeOnlyWhatTimer1WouldAllow_data() { addSubmitGapRows(); }
+    void okAndEnterTakeOnlyWhatTimer1WouldAllow() { checkSubmitGap<WordRun>(); }
 
     void enterActsOnlyWhileOkIsEnabled()
     {

@@ -6,52 +6,6 @@
 
 using namespace forms;
 
-namespace {
-
-const QString kConfirm = QStringLiteral("¿Está seguro?, Perderá si se equivoca.");
-
-// A run with the board open and disabled as "!" leaves it, and the answer window over it.
-struct AnswerRun : Harness {
-    Form& board = *session.windows.frmRopewell;
-    frmWTime& answer = session.answer();
-    frmWTimeControls& c() { return answer.controls(); }
-
-    AnswerRun()
-    {
-        m.Respuesta_Completa = QStringLiteral("VIEJA");  // what an earlier answer left
-    }
-    void open()
-    {
-        board.show();
-        board.setEnabled(false);
-        answer.show();
-    }
-    bool enter() { return app.keyPress(c().txtWord, kKeyEnter); }
-    void expectConfirmation(MsgAnswer reply, std::function<void()> whileOpen = {})
-    {
-        boxes.expect({kConfirm, QStringLiteral("AVISO"), MsgButtons::YesNo, MsgIcon::Question, reply,
-                      std::move(whileOpen)});
-    }
-    void expectRefusal()
-    {
-        boxes.expect({kRefusal, kRefusalTitle, MsgButtons::Ok, MsgIcon::Exclamation, MsgAnswer::Ok, {}});
-    }
-    // Still open over the disabled board, with nothing stored.
-    bool waiting() const
-    {
-        return answer.shown() && !board.enabled() && m.Respuesta_Completa == QStringLiteral("VIEJA")
-               && m.Respuesta_Pendiente == kFalse;
-    }
-    // Back on the enabled board with nothing pending.
-    bool cancelled() const
-    {
-        return !answer.loaded() && board.enabled() && board.shown() && m.Respuesta_Completa == QStringLiteral("VIEJA")
-               && m.Respuesta_Pendiente == kFalse;
-    }
-};
-
-}  // namespace
-
 class tst_frmwtime : public QObject {
     Q_OBJECT
 
@@ -325,44 +279,8 @@ private Q_SLOTS:
         QVERIFY(!run.app.ended());
     }
 
-    // "OK" is enabled as designed and Timer1 lags each edit by a tick: neither gap lets an empty answer
-    // or one that begins with a space reach the confirmation.
-    void okAndEnterTakeOnlyWhatTimer1WouldAllow_data()
-    {
-        QTest::addColumn<int>("edit");
-        QTest::addColumn<bool>("byEnter");
-        enum { None, LeadingSpace, DoubleClick };
-        QTest::newRow("empty, before the first tick") << int(None) << false;
-        QTest::newRow("a space typed before the text") << int(LeadingSpace) << false;
-        QTest::newRow("a space typed before the text, by Enter") << int(LeadingSpace) << true;
-        QTest::newRow("emptied by a double-click") << int(DoubleClick) << false;
-        QTest::newRow("emptied by a double-click, by Enter") << int(DoubleClick) << true;
-    }
-    void okAndEnterTakeOnlyWhatTimer1WouldAllow()
-    {
-        QFETCH(int, edit);
-        QFETCH(bool, byEnter);
-        AnswerRun run;
-        run.open();
-        auto& c = run.c();
-        if (edit != 0) {
-            run.type(c.txtWord, QStringLiteral("OSO"));
-            run.tick(10);
-            if (edit == 1) {
-                c.txtWord.setSelection(0, 0);
-                run.type(c.txtWord, QStringLiteral(" "));
-            } else {
-                run.app.dblClick(c.txtWord);
-            }
-        }
-        QVERIFY(c.cmdOk.enabled());
-        if (byEnter)
-            QVERIFY(run.enter());
-        else
-            run.click(c.cmdOk);
-        QVERIFY(run.waiting());
-        QVERIFY(run.boxes.shown().empty());
-    }
+    void okAndEnterTakeOnlyWhatTimer1WouldAllow_data() { addSubmitGapRows(); }
+    void okAndEnterTakeOnlyWhatTimer1WouldAllow() { checkSubmitGap<AnswerRun>(); }
 
     // With no close box, "CANCELAR" is the way out: a close request would strand the board disabled.
     void aCloseRequestFromTheDesktopIsIgnored()
