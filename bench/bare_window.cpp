@@ -1,14 +1,14 @@
 // Reference for the start-up benchmark: the least a Qt Widgets program must do to show a window
-// of the board's client size.
+// of the size of the game's first window, its splash.
 #include <QApplication>
 #include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
+    QWidget window(nullptr, Qt::FramelessWindowHint);
     window.setWindowTitle(QStringLiteral("bench-bare"));
-    window.resize(817, 353);
+    window.resize(441, 313);
     window.show();
     return app.exec();
 }

@@ -3,21 +3,30 @@
 // and types through XTest. Every wait is on events, never on polling the server.
 //
 //   bench_probe run REPORT TIMEOUT_MS -- EXE [ARG...]
-//       Starts EXE, writes "PID MAP_US PAINT_US CAPTION" (microseconds from the start) to REPORT once its
-//       first top-level window is mapped and painted, or "FAIL reason", then waits for EXE and exits with
-//       its status.
+//       Starts EXE, writes "PID MAP_US PAINT_US W H CAPTION" (microseconds from the start; the window's
+//       size) to REPORT once its first top-level window is mapped and painted, or "FAIL reason", then
+//       waits for EXE and exits with its status.
 //   bench_probe wait   TITLE W H TIMEOUT_MS          a viewable window of that caption and size
 //   bench_probe gone   TITLE W H TIMEOUT_MS          no such window any more
 //   bench_probe focus  TITLE W H TIMEOUT_MS          gives it the input focus, as a window manager would
 //   bench_probe click  TITLE W H X Y TIMEOUT_MS      clicks at (X, Y) pixels of its designed client area
 //   bench_probe type   TITLE W H TEXT TIMEOUT_MS     focuses it and types TEXT (letters, digits, space)
-//   bench_probe draws  TITLE W H SECONDS             prints how many drawing requests reached it in SECONDS
+//   bench_probe draws  TITLE W H SECONDS TIMEOUT_MS [RECTS]
+//                                                    prints how many drawing requests reached it in SECONDS;
+//                                                    RECTS gets each rectangle drawn (client pixels) and
+//                                                    how often
+//   bench_probe drawn  TITLE W H X Y RW RH TIMEOUT_MS
+//                                                    a drawing request inside that rectangle of the client
+//                                                    area (a text cursor blinking there) within TIMEOUT_MS
 //   bench_probe close  TITLE W H TIMEOUT_MS          asks it to close, as its close box would
 //
-// W × H is the designed client size in pixels (0 × 0: any size). A window may be taller by a menu bar
-// above its client area, so that area is taken to be the window's lowest H pixels.
+// W x H is the designed client size in pixels. A window may be taller by a menu bar above its client
+// area, so that area is taken to be the window's lowest H pixels; its width is exact. Under a window
+// manager the caption is on the client window inside the manager's frame, and that window is the one
+// matched. With BENCH_APP_PID set, only that process's windows are.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
@@ -36,6 +45,7 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,42 +100,92 @@ std::string captionOf(Display* dpy, Window w)
     return caption;
 }
 
+// The process that owns the window (_NET_WM_PID, which Qt sets before it maps a window); 0 when unset.
+long pidOf(Display* dpy, Window w)
+{
+    const Atom netPid = XInternAtom(dpy, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(dpy, w, netPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success
+        && data && type == XA_CARDINAL && format == 32 && count == 1)
+        pid = *reinterpret_cast<long*>(data);
+    if (data)
+        XFree(data);
+    return pid;
+}
+
+// BENCH_APP_PID names the program under test: windows of any other client on the server are not its.
+long wantedPid()
+{
+    const char* text = std::getenv("BENCH_APP_PID");
+    return text && *text ? std::strtol(text, nullptr, 10) : 0;
+}
+
 struct Found {
     Window window = None;
-    int x = 0, y = 0, width = 0, height = 0;
+    int x = 0, y = 0, width = 0, height = 0;  // x, y: its top left corner on the root window
 };
 
 bool sizeMatches(int width, int height, int wantW, int wantH)
 {
-    if (wantW <= 0 || wantH <= 0)
-        return true;
     return width == wantW && height >= wantH && height <= wantH + kMenuBarAllowance;
 }
 
-// The viewable top-level windows (children of the root; no window manager reparents them here) of that
-// caption and size. Each one seen gets PropertyChangeMask so that a change of caption wakes the waiter.
-Found findWindow(Display* dpy, const std::string& title, int wantW, int wantH)
+std::vector<Window> childrenOf(Display* dpy, Window w)
 {
     Window rootReturn = None, parent = None;
     Window* children = nullptr;
     unsigned int count = 0;
-    Found found;
-    if (!XQueryTree(dpy, DefaultRootWindow(dpy), &rootReturn, &parent, &children, &count))
-        return found;
-    for (unsigned int i = count; i-- > 0;) {  // top of the stacking order first
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(dpy, children[i], &attributes) || attributes.override_redirect)
-            continue;
-        XSelectInput(dpy, children[i], PropertyChangeMask);
-        if (attributes.map_state != IsViewable || !sizeMatches(attributes.width, attributes.height, wantW, wantH))
-            continue;
-        if (captionOf(dpy, children[i]) != title)
-            continue;
-        found = {children[i], attributes.x, attributes.y, attributes.width, attributes.height};
-        break;
-    }
+    std::vector<Window> list;
+    if (XQueryTree(dpy, w, &rootReturn, &parent, &children, &count) && children)
+        list.assign(children, children + count);
     if (children)
         XFree(children);
+    return list;
+}
+
+// The window of that caption and size at w or, when w is a window manager's frame, just inside it.
+bool matchClient(Display* dpy, Window w, const std::string& title, int wantW, int wantH, int depth, Found& found)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(dpy, w, &attributes) || attributes.map_state != IsViewable)
+        return false;
+    XSelectInput(dpy, w, PropertyChangeMask | SubstructureNotifyMask);
+    if (sizeMatches(attributes.width, attributes.height, wantW, wantH) && captionOf(dpy, w) == title
+        && (wantedPid() == 0 || pidOf(dpy, w) == wantedPid())) {
+        Window child = None;
+        int x = 0, y = 0;
+        if (!XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &x, &y, &child))
+            return false;
+        found = {w, x, y, attributes.width, attributes.height};
+        return true;
+    }
+    if (depth > 0) {
+        const std::vector<Window> inner = childrenOf(dpy, w);
+        for (auto it = inner.rbegin(); it != inner.rend(); ++it)
+            if (matchClient(dpy, *it, title, wantW, wantH, depth - 1, found))
+                return true;
+    }
+    return false;
+}
+
+// The viewable top-level windows of that caption and size, the top of the stacking order first. Each
+// one seen gets PropertyChangeMask, so that a change of caption wakes the waiter, and SubstructureNotify
+// for the windows a frame maps inside itself.
+Found findWindow(Display* dpy, const std::string& title, int wantW, int wantH)
+{
+    Found found;
+    const std::vector<Window> top = childrenOf(dpy, DefaultRootWindow(dpy));
+    for (auto it = top.rbegin(); it != top.rend(); ++it) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(dpy, *it, &attributes) || attributes.override_redirect)
+            continue;
+        if (matchClient(dpy, *it, title, wantW, wantH, 2, found))
+            break;
+    }
     return found;
 }
 
@@ -161,7 +221,7 @@ Found requireWindow(Display* dpy, const std::string& title, int w, int h, long t
 {
     Found found;
     if (!awaitWindow(dpy, title, w, h, true, timeoutMs, found))
-        die("no window \"" + title + "\" of " + std::to_string(w) + "x" + std::to_string(h) + " within "
+        die("no window \"" + title + "\" of " + std::to_string(w) + "x" + std::to_string(h) + " (client) within "
             + std::to_string(timeoutMs) + " ms");
     return found;
 }
@@ -215,26 +275,44 @@ void typeText(Display* dpy, const std::string& text)
     XSync(dpy, False);
 }
 
-// Every drawing request on the window reports its rectangles, the last one with more == False.
-long countDraws(Display* dpy, const Found& found, long seconds)
+// Every drawing request on the window reports its rectangles, the last one with more == False. Calls
+// onRect with each rectangle, in client pixels, and onRequest at the end of each request, until the
+// deadline or until onRequest returns false.
+template <typename OnRect, typename OnRequest>
+void watchDraws(Display* dpy, const Found& found, int wantH, long long deadline, OnRect onRect, OnRequest onRequest)
 {
     int damageEvent = 0, damageError = 0;
     if (!XDamageQueryExtension(dpy, &damageEvent, &damageError))
         die("the X server has no Damage extension");
+    const int top = found.height - wantH;
     const Damage damage = XDamageCreate(dpy, found.window, XDamageReportRawRectangles);
+    // The server reports the whole window as damaged when the damage object is made; no drawing it is.
     XSync(dpy, False);
-    const long long deadline = nowUs() + seconds * 1000000LL;
+    std::vector<XEvent> held;
+    while (XPending(dpy)) {
+        XEvent event;
+        XNextEvent(dpy, &event);
+        const auto& notify = reinterpret_cast<XDamageNotifyEvent&>(event);
+        if (event.type != damageEvent + XDamageNotify || notify.area.x != 0 || notify.area.y != 0
+            || notify.area.width != found.width || notify.area.height != found.height)
+            held.push_back(event);
+    }
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        XPutBackEvent(dpy, &*it);
     const int fd = ConnectionNumber(dpy);
-    long draws = 0;
-    for (;;) {
-        while (XPending(dpy)) {
+    for (bool going = true; going;) {
+        while (going && XPending(dpy)) {
             XEvent event;
             XNextEvent(dpy, &event);
-            if (event.type == damageEvent + XDamageNotify && !reinterpret_cast<XDamageNotifyEvent&>(event).more)
-                ++draws;
+            if (event.type != damageEvent + XDamageNotify)
+                continue;
+            const auto& notify = reinterpret_cast<XDamageNotifyEvent&>(event);
+            onRect(notify.area.x, notify.area.y - top, notify.area.width, notify.area.height);
+            if (!notify.more)
+                going = onRequest();
         }
         const long long left = deadline - nowUs();
-        if (left <= 0)
+        if (!going || left <= 0)
             break;
         fd_set readable;
         FD_ZERO(&readable);
@@ -244,7 +322,48 @@ long countDraws(Display* dpy, const Found& found, long seconds)
             die("select failed");
     }
     XDamageDestroy(dpy, damage);
+}
+
+long countDraws(Display* dpy, const Found& found, int wantH, long seconds, const char* rectsPath)
+{
+    std::map<std::string, long> rects;
+    long draws = 0;
+    watchDraws(
+        dpy, found, wantH, nowUs() + seconds * 1000000LL,
+        [&](int x, int y, int w, int h) {
+            if (rectsPath)
+                ++rects[std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(x) + "+" + std::to_string(y)];
+        },
+        [&] {
+            ++draws;
+            return true;
+        });
+    if (rectsPath) {
+        FILE* out = std::fopen(rectsPath, "w");
+        if (!out)
+            die(std::string("cannot write ") + rectsPath);
+        for (const auto& entry : rects)
+            std::fprintf(out, "%ld %s\n", entry.second, entry.first.c_str());
+        std::fclose(out);
+    }
     return draws;
+}
+
+// True once every rectangle of one drawing request falls inside the rectangle (client pixels).
+bool awaitDrawn(Display* dpy, const Found& found, int wantH, int x, int y, int w, int h, long timeoutMs)
+{
+    bool inside = true, seen = false;
+    watchDraws(
+        dpy, found, wantH, nowUs() + timeoutMs * 1000LL,
+        [&](int rx, int ry, int rw, int rh) {
+            inside = inside && rx >= x && ry >= y && rx + rw <= x + w && ry + rh <= y + h;
+        },
+        [&] {
+            seen = inside;
+            inside = true;
+            return !seen;
+        });
+    return seen;
 }
 
 int sigchldPipe[2] = {-1, -1};
@@ -316,7 +435,8 @@ int runCommand(const char* reportPath, long timeoutMs, char** argv)
                 damages[event.xcreatewindow.window]
                     = XDamageCreate(dpy, event.xcreatewindow.window, XDamageReportNonEmpty);
             } else if (event.type == MapNotify && first == None && event.xmap.event == root
-                       && !event.xmap.override_redirect && damages.count(event.xmap.window)) {
+                       && !event.xmap.override_redirect && damages.count(event.xmap.window)
+                       && pidOf(dpy, event.xmap.window) == child) {
                 first = event.xmap.window;
                 mapUs = nowUs() - t0;
             } else if (event.type == damageEvent + XDamageNotify) {
@@ -348,7 +468,10 @@ int runCommand(const char* reportPath, long timeoutMs, char** argv)
     }
 
     if (paintUs >= 0) {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(dpy, first, &attributes);
         report(reportPath, std::to_string(child) + " " + std::to_string(mapUs) + " " + std::to_string(paintUs) + " "
+                               + std::to_string(attributes.width) + " " + std::to_string(attributes.height) + " "
                                + captionOf(dpy, first));
     } else if (exited) {
         report(reportPath, "FAIL exited with status " + std::to_string(exitStatus(status)) + " before showing a window");
@@ -379,7 +502,8 @@ long number(const char* text)
 [[noreturn]] void usage()
 {
     die("usage: bench_probe run REPORT TIMEOUT_MS -- EXE [ARG...] | wait|gone|focus|close TITLE W H TIMEOUT_MS"
-        " | click TITLE W H X Y TIMEOUT_MS | type TITLE W H TEXT TIMEOUT_MS | draws TITLE W H SECONDS");
+        " | click TITLE W H X Y TIMEOUT_MS | type TITLE W H TEXT TIMEOUT_MS"
+        " | draws TITLE W H SECONDS TIMEOUT_MS [RECTS] | drawn TITLE W H X Y RW RH TIMEOUT_MS");
 }
 
 }  // namespace
@@ -417,9 +541,15 @@ int main(int argc, char** argv)
         typeText(dpy, argv[5]);
     } else if (command == "close" && argc == 6) {
         closeWindow(dpy, requireWindow(dpy, title, w, h, number(argv[5])));
-    } else if (command == "draws" && argc == 6) {
-        found = requireWindow(dpy, title, w, h, 2000);
-        std::printf("%ld\n", countDraws(dpy, found, number(argv[5])));
+    } else if (command == "draws" && (argc == 7 || argc == 8)) {
+        found = requireWindow(dpy, title, w, h, number(argv[6]));
+        std::printf("%ld\n", countDraws(dpy, found, h, number(argv[5]), argc == 8 ? argv[7] : nullptr));
+    } else if (command == "drawn" && argc == 10) {
+        found = requireWindow(dpy, title, w, h, number(argv[9]));
+        if (!awaitDrawn(dpy, found, h, static_cast<int>(number(argv[5])), static_cast<int>(number(argv[6])),
+                        static_cast<int>(number(argv[7])), static_cast<int>(number(argv[8])), number(argv[9])))
+            die("nothing drawn inside " + std::string(argv[7]) + "x" + argv[8] + "+" + argv[5] + "+" + argv[6]
+                + " of \"" + title + "\" within " + argv[9] + " ms");
     } else {
         usage();
     }

@@ -1,5 +1,6 @@
-// Reference for the start-up benchmark: a window of the board's client size that shows one label in the
-// game's font, so that the cost of the font stack, which any window with text pays, is in the reference.
+// Reference for the start-up benchmark: a window of the size of the game's first window, its splash,
+// that shows one label in the splash's font, so that the cost of the font stack, which any window with
+// text pays, is in the reference.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
@@ -8,12 +9,14 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
+    QWidget window(nullptr, Qt::FramelessWindowHint);
     window.setWindowTitle(QStringLiteral("bench-text"));
-    window.resize(817, 353);
-    QLabel label(QStringLiteral("JUGAR"), &window);
-    label.setFont(QFont(QStringLiteral("Calibri"), 14));
-    label.move(596, 300);
+    window.resize(441, 313);
+    QLabel label(QStringLiteral("ROPEWELL Tevanor"), &window);
+    QFont font(QStringLiteral("Comic Sans MS"), 24);
+    font.setBold(true);
+    label.setFont(font);
+    label.move(16, 8);
     window.show();
     return app.exec();
 }
