@@ -23,6 +23,8 @@ public:
     std::vector<Timer*> timers() const;
     // The entries that share the earliest deadline, in arming order; empty when nothing is armed.
     std::vector<Entry*> dueFirst();
+    // The first of them, or null; the production clock asks this at every wake-up, so it allocates nothing.
+    Entry* earliest();
 
 private:
     std::vector<Entry> entries_;

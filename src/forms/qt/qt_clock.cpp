@@ -51,10 +51,9 @@ void QtClock::wake()
 {
     for (;;) {
         const std::int64_t now = elapsedMs();
-        const auto due = queue_.dueFirst();
-        if (due.empty() || due.front()->due > now)
+        TimerQueue::Entry* next = queue_.earliest();
+        if (!next || next->due > now)
             break;
-        TimerQueue::Entry* next = due.front();
         Timer& timer = *next->timer;
         const std::int64_t interval = std::max(1, timer.interval());
         do
@@ -71,13 +70,13 @@ void QtClock::wake()
 // anew with the event loop, which costs more than the wake-up itself, so an unchanged point is kept.
 void QtClock::rearm()
 {
-    const auto due = queue_.dueFirst();
-    if (due.empty()) {
+    const TimerQueue::Entry* next = queue_.earliest();
+    if (!next) {
         wakeUp_.stop();
         return;
     }
     const std::int64_t now = elapsedMs();
-    const std::int64_t at = std::max(onGrid(due.front()->due), onGrid(now + 1));
+    const std::int64_t at = std::max(onGrid(next->due), onGrid(now + 1));
     if (wakeUp_.isActive() && armedAt_ == at)
         return;
     armedAt_ = at;
