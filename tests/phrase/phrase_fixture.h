@@ -91,6 +91,25 @@ T* named(const forms::Form& form, const QString& name)
     return nullptr;
 }
 
+// A table of designed places: each control's name with its left, top, width and height in twips.
+inline void addPlaceColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("geometry");
+}
+inline void placeRow(const char* name, int left, int top, int width, int height)
+{
+    QTest::newRow(name) << QString::fromLatin1(name) << QList<int>{left, top, width, height};
+}
+inline void checkPlace(const forms::Form& window)
+{
+    QFETCH(QString, name);
+    QFETCH(QList<int>, geometry);
+    const forms::Control* control = named<forms::Control>(window, name);
+    QVERIFY(control);
+    QCOMPARE((QList<int>{control->left(), control->top(), control->width(), control->height()}), geometry);
+}
+
 // "OK" is enabled as designed and Timer1 lags each edit by a tick: in both dialogs neither gap may let
 // through an empty entry or one that begins with a space.
 inline void addSubmitGapRows()

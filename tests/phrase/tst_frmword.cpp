@@ -105,40 +105,32 @@ private Q_SLOTS:
 
     void eachControlSitsWhereDesigned_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QList<int>>("geometry");
-        const auto row = [](const char* name, int left, int top, int width, int height) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QList<int>{left, top, width, height};
-        };
-        row("txtWord", 120, 360, 9015, 405);
-        row("Check1", 8160, 840, 975, 375);
-        row("cmdOk", 7680, 2160, 1455, 495);
-        row("Option1", 2400, 1440, 2895, 495);
-        row("Option2", 5400, 1440, 2895, 495);
-        row("cmdOther", 8400, 1440, 735, 495);
-        row("cmdIzq", 2400, 2160, 375, 495);
-        row("cmdDer", 7200, 2160, 375, 495);
-        row("lblTheme", 2760, 2160, 4455, 495);
-        row("lblLettersLimit", 120, 840, 2055, 255);
-        row("Label1", 120, 0, 3735, 375);
-        row("Label4", 6360, 0, 2775, 255);
-        row("Label2", 120, 1440, 2055, 495);
-        row("Label3", 120, 2160, 2055, 495);
-        row("Shape1", 0, 0, 9255, 1335);
-        row("Shape2", 0, 1320, 2295, 1455);
-        row("Shape3", 2280, 1320, 6975, 735);
-        row("Shape4", 2280, 2040, 6975, 735);
-        row("Shape5", 2760, 2160, 4470, 495);
+        addPlaceColumns();
+        placeRow("txtWord", 120, 360, 9015, 405);
+        placeRow("Check1", 8160, 840, 975, 375);
+        placeRow("cmdOk", 7680, 2160, 1455, 495);
+        placeRow("Option1", 2400, 1440, 2895, 495);
+        placeRow("Option2", 5400, 1440, 2895, 495);
+        placeRow("cmdOther", 8400, 1440, 735, 495);
+        placeRow("cmdIzq", 2400, 2160, 375, 495);
+        placeRow("cmdDer", 7200, 2160, 375, 495);
+        placeRow("lblTheme", 2760, 2160, 4455, 495);
+        placeRow("lblLettersLimit", 120, 840, 2055, 255);
+        placeRow("Label1", 120, 0, 3735, 375);
+        placeRow("Label4", 6360, 0, 2775, 255);
+        placeRow("Label2", 120, 1440, 2055, 495);
+        placeRow("Label3", 120, 2160, 2055, 495);
+        placeRow("Shape1", 0, 0, 9255, 1335);
+        placeRow("Shape2", 0, 1320, 2295, 1455);
+        placeRow("Shape3", 2280, 1320, 6975, 735);
+        placeRow("Shape4", 2280, 2040, 6975, 735);
+        placeRow("Shape5", 2760, 2160, 4470, 495);
     }
     void eachControlSitsWhereDesigned()
     {
-        QFETCH(QString, name);
-        QFETCH(QList<int>, geometry);
         WordRun run;
         run.open();
-        const Control* control = named<Control>(run.word, name);
-        QVERIFY(control);
-        QCOMPARE((QList<int>{control->left(), control->top(), control->width(), control->height()}), geometry);
+        checkPlace(run.word);
     }
 
     void theLabelsReadAsDesigned_data()

@@ -71,28 +71,20 @@ private Q_SLOTS:
 
     void eachControlSitsWhereDesigned_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QList<int>>("geometry");
-        const auto row = [](const char* name, int left, int top, int width, int height) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QList<int>{left, top, width, height};
-        };
-        row("txtWord", 120, 360, 9015, 405);
-        row("cmdOk", 6600, 840, 2415, 375);
-        row("cmdCancel", 4080, 840, 2415, 375);
-        row("lblLettersLimit", 120, 720, 2055, 255);
-        row("Label1", 120, 0, 4695, 375);
-        row("Label4", 6360, 0, 2775, 255);
-        row("Shape1", 0, 0, 9255, 1455);
+        addPlaceColumns();
+        placeRow("txtWord", 120, 360, 9015, 405);
+        placeRow("cmdOk", 6600, 840, 2415, 375);
+        placeRow("cmdCancel", 4080, 840, 2415, 375);
+        placeRow("lblLettersLimit", 120, 720, 2055, 255);
+        placeRow("Label1", 120, 0, 4695, 375);
+        placeRow("Label4", 6360, 0, 2775, 255);
+        placeRow("Shape1", 0, 0, 9255, 1455);
     }
     void eachControlSitsWhereDesigned()
     {
-        QFETCH(QString, name);
-        QFETCH(QList<int>, geometry);
         AnswerRun run;
         run.open();
-        const Control* control = named<Control>(run.answer, name);
-        QVERIFY(control);
-        QCOMPARE((QList<int>{control->left(), control->top(), control->width(), control->height()}), geometry);
+        checkPlace(run.answer);
     }
 
     void theCaptionShowsTheThemeOfTheGame_data()
