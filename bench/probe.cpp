@@ -67,6 +67,17 @@ int ignoreErrors(Display*, XErrorEvent*) { return 0; }
     std::exit(2);
 }
 
+// Sleeps until the X connection fd has something to read or leftUs microseconds have passed.
+void waitReadable(int fd, long long leftUs)
+{
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(fd, &readable);
+    timeval tv{static_cast<time_t>(leftUs / 1000000), static_cast<suseconds_t>(leftUs % 1000000)};
+    if (select(fd + 1, &readable, nullptr, nullptr, &tv) < 0 && errno != EINTR)
+        die("select failed");
+}
+
 Display* openDisplay()
 {
     Display* dpy = XOpenDisplay(nullptr);
@@ -208,12 +219,7 @@ bool awaitWindow(Display* dpy, const std::string& title, int wantW, int wantH, b
         const long long left = deadline - nowUs();
         if (left <= 0)
             return false;
-        fd_set readable;
-        FD_ZERO(&readable);
-        FD_SET(fd, &readable);
-        timeval tv{static_cast<time_t>(left / 1000000), static_cast<suseconds_t>(left % 1000000)};
-        if (select(fd + 1, &readable, nullptr, nullptr, &tv) < 0 && errno != EINTR)
-            die("select failed");
+        waitReadable(fd, left);
     }
 }
 
@@ -314,12 +320,7 @@ void watchDraws(Display* dpy, const Found& found, int wantH, long long deadline,
         const long long left = deadline - nowUs();
         if (!going || left <= 0)
             break;
-        fd_set readable;
-        FD_ZERO(&readable);
-        FD_SET(fd, &readable);
-        timeval tv{static_cast<time_t>(left / 1000000), static_cast<suseconds_t>(left % 1000000)};
-        if (select(fd + 1, &readable, nullptr, nullptr, &tv) < 0 && errno != EINTR)
-            die("select failed");
+        waitReadable(fd, left);
     }
     XDamageDestroy(dpy, damage);
 }
