@@ -31,7 +31,7 @@ frmRopewellControls::frmRopewellControls(Form& form)
       NAMED(mnuHelpAbout)
 {
     // Letter board: three rows of 14 cells, each with its underline.
-    for (int i = 1; i <= 42; ++i) {
+    for (int i = 1; i <= lblLetter.count(); ++i) {
         const int row = (i - 1) / 14;
         const int column = (i - 1) % 14;
         Label& cell = lblLetter(i);
@@ -45,7 +45,7 @@ frmRopewellControls::frmRopewellControls(Form& form)
     outline(Shape10, 3360, 1635, 8775, 3420);
 
     // Strike row.
-    for (int k = 1; k <= 8; ++k) {
+    for (int k = 1; k <= lblStrike.count(); ++k) {
         const int left = 3360 + 720 * (k - 1);
         label(lblStrike(k), left, 120, 615, 735, QString(), calibri(27.75), kBlack, Align::Center);
         opaque(lblStrike(k), board::kBoxBlue);

@@ -12,10 +12,10 @@ frmWTimeControls::frmWTimeControls(Form& form)
     filled(Shape1, 0, 0, 9255, 1455, kWindowBackground);
     label(Label1, 120, 0, 4695, 375, QStringLiteral("ESCRIBA LA RESPUESTA QUE SE PIENSA:"), calibri(14.25));
     label(Label4, 6360, 0, 2775, 255, QStringLiteral("(ESCRIBA CON MAYÚSCULA)"), calibri(12), 0x00000080);
-    label(lblLettersLimit, 120, 720, 2055, 255, QStringLiteral("CARACTERES: 0/42"), calibri(12));
+    label(lblLettersLimit, 120, 720, 2055, 255, PhraseEntry::counterCaption(0), calibri(12));
 
     textBox(txtWord, 120, 360, 9015, 405, kWhite, calibri(12));
-    txtWord.setMaxLength(42);
+    txtWord.setMaxLength(kPhraseLimit);
     txtWord.setTabIndex(1);
     graphical(cmdOk, 6600, 840, 2415, 375, QStringLiteral("OK"), 0x00FF0000, calibri(14.25, Italic));
     cmdOk.setTabIndex(3);

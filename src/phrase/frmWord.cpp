@@ -37,9 +37,9 @@ frmWordControls::frmWordControls(Form& form)
     label(Label1, 120, 0, 3735, 375, QStringLiteral("ESCRIBA SU PALABRA O FRASE:"), calibri(14.25));
     label(Label4, 6360, 0, 2775, 255, QStringLiteral("(ESCRIBA CON MAYÚSCULA)"), calibri(12), 0x00000080);
     textBox(txtWord, 120, 360, 9015, 405, kWhite, calibri(12));
-    txtWord.setMaxLength(42);
+    txtWord.setMaxLength(kPhraseLimit);
     txtWord.setTabIndex(1);
-    label(lblLettersLimit, 120, 840, 2055, 255, QStringLiteral("CARACTERES: 0/42"), calibri(12));
+    label(lblLettersLimit, 120, 840, 2055, 255, PhraseEntry::counterCaption(0), calibri(12));
     Check1.setGeometry(8160, 840, 975, 375);
     Check1.setCaption(QStringLiteral("VISIBLE"));
     Check1.setBackColor(kWhite);
