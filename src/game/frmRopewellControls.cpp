@@ -2,6 +2,9 @@
 
 #include "forms/design.h"
 
+#include <array>
+#include <cstddef>
+
 using namespace forms;
 using namespace forms::design;
 
@@ -181,6 +184,7 @@ frmRopewellControls::frmRopewellControls(Form& form)
 
 Shape& frmRopewellControls::strikeFrame(int k)
 {
-    Shape* frames[] = {&Shape1, &Shape2, &Shape3, &Shape4, &Shape5, &Shape6, &Shape7, &Shape8};
-    return *frames[k - 1];
+    const std::array<Shape*, board::kStrikeCells> frames = {&Shape1, &Shape2, &Shape3, &Shape4,
+                                                            &Shape5, &Shape6, &Shape7, &Shape8};
+    return *frames.at(std::size_t(k - 1));
 }

@@ -119,5 +119,7 @@ struct frmRopewellControls : forms::ControlSet {
     forms::MenuEntry mnuHelpAyuda;
     forms::MenuEntry mnuHelpAbout;
 
+    // The frame of strike cell k, counted from 1; checked as the control arrays are, so an index
+    // outside the row throws std::out_of_range.
     forms::Shape& strikeFrame(int k);
 };
