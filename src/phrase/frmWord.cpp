@@ -68,7 +68,7 @@ frmWordControls::frmWordControls(Form& form)
 
     // Theme chooser band.
     filled(Shape4, 2280, 2040, 6975, 735, kThemeBand);
-    // The arrows were the symbol font's "t" and "u"; that font is missing here, so they show pictures.
+    // The arrows' symbol font is missing here and would show the letters "t" and "u": they show pictures.
     const Font symbols = font(QStringLiteral("Wingdings 3"), 12);
     graphical(cmdIzq, 2400, 2160, 375, 495, QString(), kWhite, symbols);
     cmdIzq.setTabIndex(11);
