@@ -92,7 +92,7 @@ void frmRopewell::tmrWord_Timer()
     if (module1.Tema_Cambiado == kTrue)
         c->tmrTheme.setEnabled(true);
     c->lblWords.setCaption(module1.Frase_Secreta);
-    for (int i = 1; i <= 42; ++i) {
+    for (int i = 1; i <= c->lblLetter.count(); ++i) {
         if (module1.Largo_Frase >= i) {
             Caracter_Frase = c->lblWords.caption().mid(i - 1, 1);
             c->lblLetter(i).setCaption(Caracter_Frase);

@@ -2,6 +2,9 @@
 
 #include "forms/design.h"
 
+#include <array>
+#include <cstddef>
+
 using namespace forms;
 using namespace forms::design;
 
@@ -31,7 +34,7 @@ frmRopewellControls::frmRopewellControls(Form& form)
       NAMED(mnuHelpAbout)
 {
     // Letter board: three rows of 14 cells, each with its underline.
-    for (int i = 1; i <= 42; ++i) {
+    for (int i = 1; i <= lblLetter.count(); ++i) {
         const int row = (i - 1) / 14;
         const int column = (i - 1) % 14;
         Label& cell = lblLetter(i);
@@ -45,7 +48,7 @@ frmRopewellControls::frmRopewellControls(Form& form)
     outline(Shape10, 3360, 1635, 8775, 3420);
 
     // Strike row.
-    for (int k = 1; k <= 8; ++k) {
+    for (int k = 1; k <= lblStrike.count(); ++k) {
         const int left = 3360 + 720 * (k - 1);
         label(lblStrike(k), left, 120, 615, 735, QString(), calibri(27.75), kBlack, Align::Center);
         opaque(lblStrike(k), board::kBoxBlue);
@@ -181,6 +184,7 @@ frmRopewellControls::frmRopewellControls(Form& form)
 
 Shape& frmRopewellControls::strikeFrame(int k)
 {
-    Shape* frames[] = {&Shape1, &Shape2, &Shape3, &Shape4, &Shape5, &Shape6, &Shape7, &Shape8};
-    return *frames[k - 1];
+    const std::array<Shape*, board::kStrikeCells> frames = {&Shape1, &Shape2, &Shape3, &Shape4,
+                                                            &Shape5, &Shape6, &Shape7, &Shape8};
+    return *frames.at(std::size_t(k - 1));
 }

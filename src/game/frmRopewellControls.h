@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/form.h"
+#include "game/module1.h"
 
 // The board's designed colours of the blue scheme, which the end of a game recolours.
 namespace board {
@@ -9,6 +10,10 @@ constexpr forms::Color kBoxBlue = 0x00FFC0C0;
 constexpr forms::Color kLineBlue = 0x00FF0000;
 constexpr forms::Color kCaptionBlue = 0x00C00000;
 constexpr forms::Color kStrikeRed = 0x000000FF;
+
+// One letter cell for each character of the longest phrase; the eighth strike is the death.
+constexpr int kLetterCells = kPhraseLimit;
+constexpr int kStrikeCells = 8;
 }  // namespace board
 
 // The board's controls, created afresh at every load in their designed state. Labels, shapes and lines
@@ -29,13 +34,13 @@ struct frmRopewellControls : forms::ControlSet {
     forms::Label lblPlayer;
 
     // Strike row: each frame in front of its cell.
-    forms::ControlArray<forms::Label, 8> lblStrike;
+    forms::ControlArray<forms::Label, board::kStrikeCells> lblStrike;
     forms::Shape Shape1, Shape2, Shape3, Shape4, Shape5, Shape6, Shape7, Shape8;
 
     // Letter board.
     forms::Shape Shape10;
-    forms::ControlArray<forms::Label, 42> lblLetter;
-    forms::ControlArray<forms::Line, 42> lnLetter;
+    forms::ControlArray<forms::Label, board::kLetterCells> lblLetter;
+    forms::ControlArray<forms::Line, board::kLetterCells> lnLetter;
 
     // Answer line and status caption.
     forms::Label lblRe;
@@ -114,5 +119,7 @@ struct frmRopewellControls : forms::ControlSet {
     forms::MenuEntry mnuHelpAyuda;
     forms::MenuEntry mnuHelpAbout;
 
+    // The frame of strike cell k, counted from 1; checked as the control arrays are, so an index
+    // outside the row throws std::out_of_range.
     forms::Shape& strikeFrame(int k);
 };

@@ -35,7 +35,7 @@ forms::Color frmRopewell::schemeColor(Color designed, Scheme scheme)
 // The board's frame and markers in the colours of the end of a game.
 void frmRopewell::paintMarkers(Scheme scheme)
 {
-    for (int k = 1; k <= 8; ++k)
+    for (int k = 1; k <= c->lblStrike.count(); ++k)
         c->lblStrike(k).setBackColor(schemeColor(board::kBoxBlue, scheme));
     c->shpTurn.setBackColor(schemeColor(board::kButtonBlue, scheme));
     c->lblGame.setForeColor(schemeColor(board::kCaptionBlue, scheme));
@@ -76,7 +76,7 @@ void frmRopewell::tmrRopewell_Timer()
         c->Line5.setVisible(true);
         c->Line6.setVisible(true);
     }
-    if (!filledCell(8))
+    if (!filledCell(c->lblStrike.count()))
         c->prt8.setVisible(true);
     else if (module1.Juego_Abierto == kTrue)  // a game ends once: a win in the last tick stands
         deathSequence();

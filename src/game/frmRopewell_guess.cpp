@@ -46,7 +46,7 @@ void frmRopewell::cmdOk_Click()
         return;
     }
 
-    for (int i = 1; i <= 42; ++i) {
+    for (int i = 1; i <= c->lblLetter.count(); ++i) {
         if (c->lnLetter(i).visible() && c->lblLetter(i).caption() == Letra_Actual) {
             c->lblLetter(i).setVisible(true);
             Letra_Encontrada = 1;
@@ -80,12 +80,12 @@ void frmRopewell::cmdStrikes_Click()
 {
     if (Letra_Encontrada != 0)
         return;
-    for (int k = 1; k <= 8; ++k) {
+    for (int k = 1; k <= c->lblStrike.count(); ++k) {
         if (c->lblStrike(k).caption().isEmpty()) {
             c->lblStrike(k).setCaption(Letra_Actual);
             c->Line1.setBorderColor(board::kStrikeRed);
             c->Line2.setBorderColor(board::kStrikeRed);
-            if (k <= 7)
+            if (k < c->lblStrike.count())
                 c->tmrStrike.setEnabled(true);  // already running: it keeps its time
             return;
         }

@@ -17,16 +17,16 @@ void frmRopewell::judgeWholeAnswer()
 {
     if (module1.Respuesta_Pendiente == kTrue && module1.Juego_Abierto == kTrue) {
         if (module1.Respuesta_Completa == module1.Frase_Secreta) {
-            for (int k = 1; k <= 8; ++k)
+            for (int k = 1; k <= c->lblStrike.count(); ++k)
                 c->lblStrike(k).setCaption(QString());
             Letras_Descubiertas = module1.Total_Letras;
-            for (int i = 1; i <= 42; ++i)
+            for (int i = 1; i <= c->lblLetter.count(); ++i)
                 if (c->lnLetter(i).visible())
                     c->lblLetter(i).setVisible(true);
             cmdWin_Click();
         } else {
             static const QString lossWord = QStringLiteral("-MUERTO-");
-            for (int k = 1; k <= 8; ++k)
+            for (int k = 1; k <= c->lblStrike.count(); ++k)
                 c->lblStrike(k).setCaption(lossWord.mid(k - 1, 1));
         }
     }

@@ -8,6 +8,9 @@
 constexpr std::int16_t kTrue = -1;
 constexpr std::int16_t kFalse = 0;
 
+// The longest secret phrase, and so the longest whole answer, in characters.
+constexpr int kPhraseLimit = 42;
+
 // The one record of game state that every window shares. Nobody is told of a change: the board's
 // timers poll it. Everything starts at 0 or empty; the board's load resets the per-game part.
 struct Module1 {

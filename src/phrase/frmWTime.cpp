@@ -12,10 +12,10 @@ frmWTimeControls::frmWTimeControls(Form& form)
     filled(Shape1, 0, 0, 9255, 1455, kWindowBackground);
     label(Label1, 120, 0, 4695, 375, QStringLiteral("ESCRIBA LA RESPUESTA QUE SE PIENSA:"), calibri(14.25));
     label(Label4, 6360, 0, 2775, 255, QStringLiteral("(ESCRIBA CON MAYÚSCULA)"), calibri(12), 0x00000080);
-    label(lblLettersLimit, 120, 720, 2055, 255, QStringLiteral("CARACTERES: 0/42"), calibri(12));
+    label(lblLettersLimit, 120, 720, 2055, 255, PhraseEntry::counterCaption(0), calibri(12));
 
     textBox(txtWord, 120, 360, 9015, 405, kWhite, calibri(12));
-    txtWord.setMaxLength(42);
+    txtWord.setMaxLength(kPhraseLimit);
     txtWord.setTabIndex(1);
     graphical(cmdOk, 6600, 840, 2415, 375, QStringLiteral("OK"), 0x00FF0000, calibri(14.25, Italic));
     cmdOk.setTabIndex(3);
@@ -26,7 +26,7 @@ frmWTimeControls::frmWTimeControls(Form& form)
 }
 
 frmWTime::frmWTime(Application& app, Module1& state, const Windows& others)
-    : FormWith(app, QStringLiteral("frmWTime")), module1(state), windows(others)
+    : PhraseDialog(app, QStringLiteral("frmWTime"), others), module1(state)
 {
 }
 
@@ -62,55 +62,27 @@ void frmWTime::Form_Load()
 
 // ---- Key filter and counter ----
 
-void frmWTime::txtWord_KeyPress(std::int16_t& KeyAscii)
-{
-    if (KeyAscii == kKeyEnter && c->cmdOk.enabled())
-        cmdOk_Click();  // may unload the window: nothing below may touch the controls
-    else
-        KeyAscii = Verificar_Tecla(KeyAscii);
-}
+void frmWTime::txtWord_KeyPress(std::int16_t& KeyAscii) { pressKey(KeyAscii); }
 
-std::int16_t frmWTime::Verificar_Tecla(std::int16_t Tecla_Presionada)
-{
-    return filterKey(c->txtWord.text(), Tecla_Presionada);
-}
+void frmWTime::txtWord_DblClick() { emptyEntry(); }
 
-void frmWTime::txtWord_DblClick() { c->txtWord.setText(QString()); }
-
-void frmWTime::Timer1_Timer() { followEntry(c->txtWord, c->lblLettersLimit, c->cmdOk); }
+void frmWTime::Timer1_Timer() { followEntry(); }
 
 // ---- "OK" and "CANCELAR" ----
 
-void frmWTime::cmdOk_Click()
+void frmWTime::cmdOk_Click() { submitEntry([this] { confirmAnswer(); }); }
+
+// A wrong answer loses the game: only Yes hands it to the board, for the verdict at its next tick.
+void frmWTime::confirmAnswer()
 {
-    // As in the phrase window: "OK" lags the entry by one tick of Timer1 and is enabled before its first,
-    // so it takes only what Timer1 would let through.
-    if (!canBeSubmitted(c->txtWord.text()))
+    const auto answer = msgBox(confirmationPrompt(), MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("AVISO"));
+    if (!answer)
+        return;  // the window was closed while the box waited
+    if (*answer != MsgAnswer::Yes)
         return;
-
-    examineEntry(c->txtWord.text());
-
-    if (Texto_Valido == kTrue) {
-        const auto answer = msgBox(confirmationPrompt(), MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("AVISO"));
-        if (!answer)
-            return;  // the window was closed while the box waited
-        if (*answer != MsgAnswer::Yes)
-            return;
-        module1.Respuesta_Completa = c->txtWord.text();
-        module1.Respuesta_Pendiente = kTrue;
-        // The controls are freed once this event ends; from here on nothing may touch them.
-        unload();
-        windows.frmRopewell->setEnabled(true);
-        windows.frmRopewell->show();
-    } else {
-        if (!msgBox(refusalPrompt(), MsgButtons::Ok, MsgIcon::Exclamation, refusalTitle()))
-            return;  // the window was closed while the box waited
-    }
+    module1.Respuesta_Completa = c->txtWord.text();
+    module1.Respuesta_Pendiente = kTrue;
+    handBack();
 }
 
-void frmWTime::cmdCancel_Click()
-{
-    unload();
-    windows.frmRopewell->setEnabled(true);
-    windows.frmRopewell->show();
-}
+void frmWTime::cmdCancel_Click() { handBack(); }

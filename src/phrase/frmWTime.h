@@ -2,7 +2,7 @@
 
 #include "forms/form.h"
 #include "game/module1.h"
-#include "phrase/phrase_entry.h"
+#include "phrase/phrase_dialog.h"
 #include "windows.h"
 
 // The whole-answer window's controls, created afresh at every load in their designed state: the shape
@@ -25,12 +25,9 @@ struct frmWTimeControls : forms::ControlSet {
 // The dialog in which a player proposes the whole answer at once. "OK" asks for confirmation, since a
 // wrong answer loses the game, and on Yes leaves the answer pending for the board's verdict;
 // "CANCELAR" goes back to the board with nothing stored.
-class frmWTime : public forms::FormWith<frmWTimeControls>, public PhraseEntry {
+class frmWTime : public PhraseDialog<frmWTimeControls> {
 public:
     frmWTime(forms::Application& app, Module1& state, const Windows& others);
-
-    // The key filter: the code when the key may pass into txtWord as it stands, else 0.
-    std::int16_t Verificar_Tecla(std::int16_t Tecla_Presionada);
 
     static QString confirmationPrompt();
 
@@ -44,9 +41,9 @@ private:
     void txtWord_KeyPress(std::int16_t& KeyAscii);
     void txtWord_DblClick();
     void Timer1_Timer();
-    void cmdOk_Click();
+    void cmdOk_Click() override;
+    void confirmAnswer();
     void cmdCancel_Click();
 
     Module1& module1;
-    const Windows& windows;
 };

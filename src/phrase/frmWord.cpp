@@ -37,9 +37,9 @@ frmWordControls::frmWordControls(Form& form)
     label(Label1, 120, 0, 3735, 375, QStringLiteral("ESCRIBA SU PALABRA O FRASE:"), calibri(14.25));
     label(Label4, 6360, 0, 2775, 255, QStringLiteral("(ESCRIBA CON MAYÚSCULA)"), calibri(12), 0x00000080);
     textBox(txtWord, 120, 360, 9015, 405, kWhite, calibri(12));
-    txtWord.setMaxLength(42);
+    txtWord.setMaxLength(kPhraseLimit);
     txtWord.setTabIndex(1);
-    label(lblLettersLimit, 120, 840, 2055, 255, QStringLiteral("CARACTERES: 0/42"), calibri(12));
+    label(lblLettersLimit, 120, 840, 2055, 255, PhraseEntry::counterCaption(0), calibri(12));
     Check1.setGeometry(8160, 840, 975, 375);
     Check1.setCaption(QStringLiteral("VISIBLE"));
     Check1.setBackColor(kWhite);
@@ -68,7 +68,7 @@ frmWordControls::frmWordControls(Form& form)
 
     // Theme chooser band.
     filled(Shape4, 2280, 2040, 6975, 735, kThemeBand);
-    // The arrows were the symbol font's "t" and "u"; that font is missing here, so they show pictures.
+    // The arrows' symbol font is missing here and would show the letters "t" and "u": they show pictures.
     const Font symbols = font(QStringLiteral("Wingdings 3"), 12);
     graphical(cmdIzq, 2400, 2160, 375, 495, QString(), kWhite, symbols);
     cmdIzq.setTabIndex(11);
@@ -90,7 +90,7 @@ frmWordControls::frmWordControls(Form& form)
 }
 
 frmWord::frmWord(Application& app, Module1& state, const Windows& others)
-    : FormWith(app, QStringLiteral("frmWord")), module1(state), windows(others)
+    : PhraseDialog(app, QStringLiteral("frmWord"), others), module1(state)
 {
 }
 
@@ -133,24 +133,13 @@ void frmWord::Form_Load()
 
 // ---- Key filter ----
 
-void frmWord::txtWord_KeyPress(std::int16_t& KeyAscii)
-{
-    if (KeyAscii == kKeyEnter && c->cmdOk.enabled())
-        cmdOk_Click();  // may unload the window: nothing below may touch the controls
-    else
-        KeyAscii = Verificar_Tecla(KeyAscii);
-}
+void frmWord::txtWord_KeyPress(std::int16_t& KeyAscii) { pressKey(KeyAscii); }
 
-std::int16_t frmWord::Verificar_Tecla(std::int16_t Tecla_Presionada)
-{
-    return filterKey(c->txtWord.text(), Tecla_Presionada);
-}
-
-void frmWord::txtWord_DblClick() { c->txtWord.setText(QString()); }
+void frmWord::txtWord_DblClick() { emptyEntry(); }
 
 // ---- Counter and "OK" ----
 
-void frmWord::Timer1_Timer() { followEntry(c->txtWord, c->lblLettersLimit, c->cmdOk); }
+void frmWord::Timer1_Timer() { followEntry(); }
 
 // ---- "VISIBLE" and "LIBRE" ----
 
@@ -175,30 +164,18 @@ void frmWord::Option1_Click()
 
 // ---- "OK" ----
 
-void frmWord::cmdOk_Click()
+void frmWord::cmdOk_Click() { submitEntry(Espacios, [this] { storePhrase(); }); }
+
+// The accepted phrase, its length and the count of its letters go to the game; the board takes over.
+void frmWord::storePhrase()
 {
-    // "OK" stays enabled as designed until Timer1's first tick and lags every edit by one: take only an
-    // entry that Timer1 would let through, or an empty phrase or a leading space would slip in.
     const QString Texto = c->txtWord.text();
-    if (!canBeSubmitted(Texto))
-        return;
-
-    Espacios = examineEntry(Texto);
-
-    if (Texto_Valido == kTrue) {
-        module1.Largo_Frase = std::int16_t(Texto.size());
-        module1.Frase_Secreta = Texto;
-        module1.Total_Letras = std::int16_t(module1.Largo_Frase - Espacios);
-        if (module1.Modo_Azar == kTrue)
-            module1.Tema_Automatico = kTrue;
-        // The controls are freed once this event ends; from here on nothing may touch them.
-        unload();
-        windows.frmRopewell->setEnabled(true);
-        windows.frmRopewell->show();
-    } else {
-        if (!msgBox(refusalPrompt(), MsgButtons::Ok, MsgIcon::Exclamation, refusalTitle()))
-            return;  // the window was closed while the box waited
-    }
+    module1.Largo_Frase = std::int16_t(Texto.size());
+    module1.Frase_Secreta = Texto;
+    module1.Total_Letras = std::int16_t(module1.Largo_Frase - Espacios);
+    if (module1.Modo_Azar == kTrue)
+        module1.Tema_Automatico = kTrue;
+    handBack();
 }
 
 // ---- The draw and the theme chooser ----

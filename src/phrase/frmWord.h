@@ -2,7 +2,7 @@
 
 #include "forms/form.h"
 #include "game/module1.h"
-#include "phrase/phrase_entry.h"
+#include "phrase/phrase_dialog.h"
 #include "windows.h"
 
 #include <QString>
@@ -41,7 +41,7 @@ struct frmWordControls : forms::ControlSet {
 
 // The dialog in which the secret word or phrase is typed ("LIBRE") or drawn from the bank ("AL AZAR").
 // Its only exit is "OK" with a valid phrase, which stores it in Module1 and hands back to the board.
-class frmWord : public forms::FormWith<frmWordControls>, public PhraseEntry {
+class frmWord : public PhraseDialog<frmWordControls> {
 public:
     frmWord(forms::Application& app, Module1& state, const Windows& others);
 
@@ -50,9 +50,6 @@ public:
     std::int16_t Espacios = 0;
     std::int16_t Rango_Azar = 0;
     std::int16_t Ocultada_Una_Vez = kFalse;
-
-    // The key filter: the code when the key may pass into txtWord as it stands, else 0.
-    std::int16_t Verificar_Tecla(std::int16_t Tecla_Presionada);
 
 protected:
     void designForm() override;
@@ -66,7 +63,8 @@ private:
     void Timer1_Timer();
     void Check1_Click();
     void Option1_Click();
-    void cmdOk_Click();
+    void cmdOk_Click() override;
+    void storePhrase();
 
     // The phrase bank's draw and the theme chooser.
     void Option2_Click();
@@ -76,5 +74,4 @@ private:
     void showTheme();
 
     Module1& module1;
-    const Windows& windows;
 };

@@ -13,6 +13,11 @@ QString PhraseEntry::themeCaption(const QString& tema)
     return tema.isEmpty() ? QStringLiteral("Tema: (Ninguno)") : QStringLiteral("Tema: ") + tema;
 }
 
+QString PhraseEntry::counterCaption(int typed)
+{
+    return QStringLiteral("CARACTERES: ") + QString::number(typed) + QLatin1Char('/') + QString::number(kPhraseLimit);
+}
+
 QString PhraseEntry::refusalPrompt()
 {
     return QStringLiteral(
@@ -40,8 +45,7 @@ void PhraseEntry::followEntry(const forms::TextBox& txtWord, forms::Label& lblLe
                               forms::CommandButton& cmdOk)
 {
     Caracteres_Escritos = std::int16_t(txtWord.text().size());
-    lblLettersLimit.setCaption(QStringLiteral("CARACTERES: ") + QString::number(Caracteres_Escritos)
-                               + QStringLiteral("/42"));
+    lblLettersLimit.setCaption(counterCaption(Caracteres_Escritos));
     Primer_Caracter = txtWord.text().left(1);
     cmdOk.setEnabled(canBeSubmitted(txtWord.text()));
 }

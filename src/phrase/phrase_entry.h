@@ -23,6 +23,9 @@ public:
     // A dialog's caption: "Tema: " and the theme, or "Tema: (Ninguno)" for none.
     static QString themeCaption(const QString& tema);
 
+    // The counter under the entry box: "CARACTERES: ", the characters typed, "/" and the limit.
+    static QString counterCaption(int typed);
+
     // The refusal of an entry holding a character outside the allowed ones.
     static QString refusalPrompt();
     static QString refusalTitle();

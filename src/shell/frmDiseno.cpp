@@ -11,7 +11,7 @@ frmDisenoControls::frmDisenoControls(Form& form)
 {
     outline(Shape1, 120, 120, 6015, 1215);
     const QString letters = QStringLiteral("DISEÑO");
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= Label.count(); ++k) {
         const int left = 360 + 960 * (k - 1);
         forms::Label& cell = Label(k);
         label(cell, left, 360, 735, 735, letters.mid(k - 1, 1), calibri(27.75), kWindowText, Align::Center);
@@ -75,17 +75,12 @@ void frmDiseno::Form_Load()
 
 void frmDiseno::paintPreview(std::int16_t design)
 {
-    for (int k = 1; k <= 6; ++k) {
-        Color back = kWhite;
-        if (design == designs::kColores)
-            back = designs::coloresBack(k);
-        else if (design == designs::kWhiteBlack)
-            back = kBlack;
-        c->Label(k).setBackColor(back);
+    for (int k = 1; k <= c->Label.count(); ++k) {
+        if (const auto colours = designs::cellColors(design, k)) {
+            c->Label(k).setBackColor(colours->back);
+            c->Label(k).setForeColor(colours->text);
+        }
     }
-    const Color text = design == designs::kWhiteBlack ? kWhite : kBlack;
-    for (int k = 1; k <= 6; ++k)
-        c->Label(k).setForeColor(text);
 }
 
 void frmDiseno::Option1_Click()

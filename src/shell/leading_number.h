@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-// The number a text begins with, as a classic toolkit reads a typed count: blanks are ignored, then an
-// optional sign, digits and one decimal point; 0 when the text does not begin with a number. No
-// exponent or radix prefix is read: a player types neither.
+// The number a typed count begins with: blanks are ignored, then an optional sign, digits and one
+// decimal point; 0 when the text does not begin with a number. No exponent or radix prefix is read: a
+// player types neither.
 double leadingNumber(const QString& text);
 
 // The nearest 16-bit integer, a half going to the even neighbour; nothing when it does not fit.
