@@ -4,22 +4,41 @@
 #include <QFont>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
+#include <QWidget>
 
 namespace forms::qt {
 
 namespace {
 
-// The menu bar asks for the icon of its overflow button when it is built; loading it brings in every
-// image-format plugin, for a button that the board's three menus never need.
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
+    // The menu bar asks for the icon of its overflow button when it is built; loading it brings in every
+    // image-format plugin, for a button that the board's three menus never need.
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
         if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
             return QIcon();
         return QProxyStyle::standardIcon(icon, option, widget);
+    }
+
+    // Fusion highlights a menu bar's title only while its menu is open. Alt alone gives the menu bar the
+    // keyboard with its first title current: that title shows highlighted too, as on any desktop, or the
+    // letters typed next would vanish into a menu bar that looks idle.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && (item->state & State_Selected) && !(item->state & State_Sunken)
+            && widget && widget->hasFocus()) {
+            QStyleOptionMenuItem current(*item);
+            current.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &current, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 
