@@ -1,5 +1,5 @@
 // What reaches the screen of the board and its windows, as a player meets it: the keyboard's ways
-// through a game, the menu bar's keyboard mode.
+// through a game, the menu bar's keyboard mode, the mark of the focus.
 #include "forms/qt/look.h"
 #include "game/frmRopewell.h"
 #include "phrase/frmWord.h"
@@ -86,6 +86,44 @@ private Q_SLOTS:
         QVERIFY(litShare(*bar, titles[1]) < 0.1);
         run.type(run.c.txtLetter, QStringLiteral("A"));
         QCOMPARE(run.c.txtLetter.text(), QStringLiteral("A"));
+    }
+
+    // "VISIBLE" reached by Tab shows the dotted rectangle round its caption, and loses it with the focus.
+    void aFocusedCheckBoxShowsItsFocus()
+    {
+        BoardScreenRun run;
+        run.click(run.board.controls().cmdGame);
+        auto& word = run.h.session.word();
+        auto& c = word.controls();
+        QApplication::setActiveWindow(qt::windowOf(word));
+        run.click(c.Option2);  // "AL AZAR" lets "VISIBLE" take the focus
+        c.txtWord.setFocus();
+        run.settle();
+        QWidget* box = qt::widgetOf(c.Check1);
+        const QImage plain = box->grab().toImage();
+        run.key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box);
+        const QImage focused = box->grab().toImage();
+
+        QRect mark;
+        QList<QPoint> changed;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (focused.pixel(x, y) != plain.pixel(x, y)) {
+                    changed << QPoint(x, y);
+                    mark |= QRect(x, y, 1, 1);
+                }
+        QVERIFY(changed.size() > 20);
+        for (const QPoint& p : changed)  // dots on the rectangle's outline only
+            QVERIFY(p.x() == mark.left() || p.x() == mark.right() || p.y() == mark.top() || p.y() == mark.bottom());
+        for (int y = 0; y < plain.height(); ++y)  // round the caption: every dark pixel inside
+            for (int x = 0; x < plain.width(); ++x)
+                if (qGray(plain.pixel(x, y)) < 128)
+                    QVERIFY(mark.adjusted(1, 1, -1, -1).contains(x, y));
+
+        run.key(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != box);
+        QCOMPARE(box->grab().toImage(), plain);
     }
 };
 

@@ -1,8 +1,12 @@
 #include "forms/qt/look.h"
 
+#include "forms/qt/painting.h"
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QFont>
 #include <QProxyStyle>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 #include <QWidget>
@@ -39,6 +43,20 @@ public:
             return;
         }
         QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    // Fusion shows a check box's focus only after a Tab that Qt moved itself, and in its own colour; here
+    // the model moves the focus. A focused check box or option button has the dotted rectangle round its
+    // caption, as a focused command button has within its edge.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameFocusRect
+            && (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget))) {
+            drawFocusRect(*painter, option->rect);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 };
 
