@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -104,6 +105,7 @@ class TestQtClock : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
     void timersTickOnTheGrid_data();
     void timersTickOnTheGrid();
     void aStoppedTimerNeverFires_data();
@@ -112,6 +114,10 @@ private Q_SLOTS:
     void aTimerStoppedInAnothersTickDoesNotFireInThatWakeUp();
     void aLateWakeUpFiresOnceNotOncePerMissedTick();
 };
+
+// Qt warns of a wake-up armed with a negative delay (a deadline passed during a long tick), and starts
+// none: every run here must pass without a single warning.
+void TestQtClock::init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("."))); }
 
 void TestQtClock::timersTickOnTheGrid_data()
 {

@@ -1,37 +1,15 @@
 #include "forms/qt/graphical_button.h"
 
+#include "forms/qt/painting.h"
+
 #include <qdrawutil.h>
 #include <QPainter>
-#include <QPolygon>
 
 namespace forms::qt {
 
 namespace {
 
 const QColor kEdgeShadow(0xA0, 0xA0, 0xA0);
-
-// The classic focus rectangle: every other pixel of its outline inverted, so that it shows on any colour.
-void drawFocusRect(QPainter& p, const QRect& r)
-{
-    QPolygon dots;
-    const auto dot = [&dots](int x, int y) {
-        if ((x + y) % 2 == 0)
-            dots << QPoint(x, y);
-    };
-    for (int x = r.left(); x <= r.right(); ++x) {
-        dot(x, r.top());
-        dot(x, r.bottom());
-    }
-    for (int y = r.top() + 1; y < r.bottom(); ++y) {
-        dot(r.left(), y);
-        dot(r.right(), y);
-    }
-    p.save();
-    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    p.setPen(Qt::white);
-    p.drawPoints(dots);
-    p.restore();
-}
 
 }  // namespace
 

@@ -130,6 +130,7 @@ void InputGuard::windowEvent(const QEvent* event)
             bringForwardAnEnabledWindow();
     } else if (event->type() == QEvent::WindowStateChange) {
         restoreIfMinimisedAgainstItsDesign();
+        restoreIfMaximisedAgainstItsDesign();
     }
 }
 
@@ -163,6 +164,19 @@ void InputGuard::restoreIfMinimisedAgainstItsDesign()
         window_.show();
         window_.raise();
         window_.activateWindow();
+    });
+}
+
+// Maximised, a window designed at a fixed layout would show its controls in one corner of the screen;
+// its own size comes back, as the window manager kept it.
+void InputGuard::restoreIfMaximisedAgainstItsDesign()
+{
+    if (!window_.isMaximized() || window_.windowFlags().testFlag(Qt::WindowMaximizeButtonHint))
+        return;
+    QTimer::singleShot(0, &window_, [this] {
+        if (!form_ || !window_.isMaximized())
+            return;
+        window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized);
     });
 }
 

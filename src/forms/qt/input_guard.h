@@ -20,10 +20,10 @@ namespace forms::qt {
 // A released window drops all of it. The message boxes a window owns are windows of their own and keep
 // their input. The desktop's close requests are not input: the model answers them (FormWindow::closeEvent).
 //
-// A window manager can still activate a disabled window, or minimise one designed without a minimise
-// box: the first brings the run's frontmost enabled window forward again, as a desktop that cannot
-// activate a disabled window would show it; the second restores the window at once. Either way the
-// player is never left facing a window that answers nothing.
+// A window manager can still activate a disabled window, or minimise or maximise one designed without
+// that box: the first brings the run's frontmost enabled window forward again, as a desktop that cannot
+// activate a disabled window would show it; the others restore the window at once. Either way the
+// player is never left facing a window that answers nothing, or a layout lost in a corner.
 class InputGuard {
 public:
     // controlOf: the control whose widget holds the object, if any.
@@ -40,7 +40,7 @@ public:
     // shortcut key of the window fires either. A click dropped by a disabled window, like its activation,
     // brings the frontmost enabled window forward.
     bool drops(const QObject* watched, QEvent* event);
-    // The window's own events: its activation and its minimising.
+    // The window's own events: its activation, its minimising and its maximising.
     void windowEvent(const QEvent* event);
 
     void formChanged();  // the form's Enabled
@@ -53,6 +53,7 @@ private:
     void closePopups();
     void bringForwardAnEnabledWindow();
     void restoreIfMinimisedAgainstItsDesign();
+    void restoreIfMaximisedAgainstItsDesign();
 
     QWidget& window_;
     const Form* form_;

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPolygon>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -175,6 +176,29 @@ void paintControl(QPainter& painter, const Control& control)
     case Kind::Image: paintImage(painter, static_cast<const Image&>(control)); break;
     default: break;
     }
+}
+
+// Every other pixel of the outline inverted, so that it shows on any colour.
+void drawFocusRect(QPainter& p, const QRect& r)
+{
+    QPolygon dots;
+    const auto dot = [&dots](int x, int y) {
+        if ((x + y) % 2 == 0)
+            dots << QPoint(x, y);
+    };
+    for (int x = r.left(); x <= r.right(); ++x) {
+        dot(x, r.top());
+        dot(x, r.bottom());
+    }
+    for (int y = r.top() + 1; y < r.bottom(); ++y) {
+        dot(r.left(), y);
+        dot(r.right(), y);
+    }
+    p.save();
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.setPen(Qt::white);
+    p.drawPoints(dots);
+    p.restore();
 }
 
 }  // namespace forms::qt

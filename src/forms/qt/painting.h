@@ -40,4 +40,7 @@ QRect paintedRect(const Control& control);
 // Draws a label, shape, line or image; the painter is clipped to its painted rectangle.
 void paintControl(QPainter& painter, const Control& control);
 
+// The classic focus rectangle, dotted, on the outline of r: the mark of the control that has the focus.
+void drawFocusRect(QPainter& painter, const QRect& r);
+
 }  // namespace forms::qt
