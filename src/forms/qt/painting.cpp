@@ -1,6 +1,6 @@
 #include "forms/qt/painting.h"
 
-#include "assets/pictures.h"
+#include "forms/qt/picture_provider.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -31,9 +31,8 @@ Qt::Alignment toQAlignment(Align align)
     return Qt::AlignLeft;
 }
 
-QIcon iconFor(assets::PictureId id)
+QIcon iconFor(const QImage& image)
 {
-    const QImage image = assets::picture(id);
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
@@ -134,9 +133,9 @@ void paintLine(QPainter& p, const Line& line)
     p.drawLine(linePoint(line, line.x1(), line.y1()), linePoint(line, line.x2(), line.y2()));
 }
 
-void paintImage(QPainter& p, const Image& image)
+void paintImage(QPainter& p, const Image& image, const PictureProvider& pictures)
 {
-    const QImage picture = assets::picture(image.picture());
+    const QImage picture = pictures.image(image.picture());
     if (picture.isNull())
         return;
     const QRect r = pixelRect(image);
@@ -166,13 +165,13 @@ QRect paintedRect(const Control& control)
     return r & containerClip(control);
 }
 
-void paintControl(QPainter& painter, const Control& control)
+void paintControl(QPainter& painter, const Control& control, const PictureProvider& pictures)
 {
     switch (control.kind()) {
     case Kind::Label: paintLabel(painter, static_cast<const Label&>(control)); break;
     case Kind::Shape: paintShape(painter, static_cast<const Shape&>(control)); break;
     case Kind::Line: paintLine(painter, static_cast<const Line&>(control)); break;
-    case Kind::Image: paintImage(painter, static_cast<const Image&>(control)); break;
+    case Kind::Image: paintImage(painter, static_cast<const Image&>(control), pictures); break;
     default: break;
     }
 }

@@ -13,6 +13,8 @@ class QPainter;
 
 namespace forms::qt {
 
+class PictureProvider;
+
 inline int toPixels(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
 
 inline QColor toQColor(Color c) { return QColor(red(c), green(c), blue(c)); }
@@ -23,8 +25,8 @@ QFont toQFont(const Font& font);
 
 Qt::Alignment toQAlignment(Align align);
 
-// A built-in picture as an icon; none for PictureId::None.
-QIcon iconFor(assets::PictureId id);
+// A picture as an icon; none for a null image.
+QIcon iconFor(const QImage& image);
 
 // A control's rectangle in pixels of the client area. Edges are rounded, not sizes, so that controls
 // laid side by side in twips stay side by side.
@@ -37,7 +39,8 @@ QRect containerClip(const Control& control);
 // repaints this rectangle before and after.
 QRect paintedRect(const Control& control);
 
-// Draws a label, shape, line or image; the painter is clipped to its painted rectangle.
-void paintControl(QPainter& painter, const Control& control);
+// Draws a label, shape, line or image, the image's picture from `pictures`; the painter is clipped to
+// its painted rectangle.
+void paintControl(QPainter& painter, const Control& control, const PictureProvider& pictures);
 
 }  // namespace forms::qt
