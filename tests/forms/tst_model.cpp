@@ -17,7 +17,7 @@ struct ProbeControls : ControlSet {
           other(form, QStringLiteral("other")), optionA(form, QStringLiteral("optionA")),
           optionB(form, QStringLiteral("optionB")), check(form, QStringLiteral("check")),
           fast(form, QStringLiteral("fast")), slow(form, QStringLiteral("slow")), menu(form, QStringLiteral("menu")),
-          entry(form, QStringLiteral("entry"))
+          entry(form, QStringLiteral("entry")), image(form, QStringLiteral("image"))
     {
         box.setMaxLength(3);
         box.setTabIndex(1);
@@ -48,6 +48,7 @@ struct ProbeControls : ControlSet {
     Timer slow;
     MenuEntry menu;
     MenuEntry entry;
+    Image image;
 };
 
 class Probe : public FormWith<ProbeControls> {
@@ -260,6 +261,31 @@ private Q_SLOTS:
         QCOMPARE(view.formChanges, 0);
         run.probe.show();
         QCOMPARE(view.shows, 2);  // showing a shown window brings it forward
+    }
+
+    // One change reaches the view for each new picture, whether or not the image takes another size.
+    void anImageTakesItsPicturesSize()
+    {
+        RecordingFactory factory;  // outlives the windows, as the views must
+        Run run;
+        run.app.setViewFactory(&factory);
+        run.probe.show();
+        auto& view = *factory.views.front();
+        auto& image = run.probe.controls().image;
+        image.setGeometry(150, 300, 45, 45);
+        const int before = view.controlChanges;
+        image.setPicture(PictureKey{1, 30, 20});
+        QCOMPARE(view.controlChanges, before + 1);
+        QCOMPARE((QList<int>{image.left(), image.top(), image.width(), image.height()}), (QList<int>{150, 300, 450, 300}));
+        image.setPicture(PictureKey{2, 30, 20});
+        QCOMPARE(view.controlChanges, before + 2);
+        image.setPicture(PictureKey{});
+        QCOMPARE(view.controlChanges, before + 3);
+        QCOMPARE(image.width(), 450);  // no picture keeps the place
+        image.setStretch(true);
+        image.setPicture(PictureKey{3, 16, 16});
+        QCOMPARE(view.controlChanges, before + 5);
+        QCOMPARE(image.width(), 450);  // a stretched picture fills the image
     }
 
     void unloadingInsideItsOwnHandlerIsSafe()
