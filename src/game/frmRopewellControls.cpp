@@ -8,8 +8,6 @@ using namespace forms::design;
 namespace {
 
 constexpr Color kBlueStroke = 0x00800000;  // the fright strokes
-constexpr Color kRope = 0x0000C0C0;
-constexpr Color kWood = 0x00000040;
 
 }  // namespace
 
@@ -32,24 +30,25 @@ frmRopewellControls::frmRopewellControls(Form& form)
 {
     // Letter board: three rows of 14 cells, each with its underline.
     for (int i = 1; i <= 42; ++i) {
-        const int row = (i - 1) / 14;
-        const int column = (i - 1) % 14;
+        const board::Place place = board::letterCell(i);
         Label& cell = lblLetter(i);
-        label(cell, 3600 + 600 * column, 2160 + 720 * row, 495, 495, QString(), calibri(21.75), kBlack, Align::Center);
+        label(cell, place.left, place.top, place.width, place.height, QString(), calibri(21.75), kBlack, Align::Center);
         opaque(cell, kWhite);
         cell.setVisible(false);
         Line& underline = lnLetter(i);
-        line(underline, 3600 + 600 * column, 2640 + 720 * row, 4080 + 600 * column, 2640 + 720 * row, kBlack, 2);
+        const board::Segment foot = board::letterUnderline(i);
+        line(underline, foot.x1, foot.y1, foot.x2, foot.y2, kBlack, 2);
         underline.setVisible(false);
     }
     outline(Shape10, 3360, 1635, 8775, 3420);
 
     // Strike row.
     for (int k = 1; k <= 8; ++k) {
-        const int left = 3360 + 720 * (k - 1);
-        label(lblStrike(k), left, 120, 615, 735, QString(), calibri(27.75), kBlack, Align::Center);
+        const board::Place place = board::strikeCell(k);
+        label(lblStrike(k), place.left, place.top, place.width, place.height, QString(), calibri(27.75), kBlack,
+              Align::Center);
         opaque(lblStrike(k), board::kBoxBlue);
-        outline(strikeFrame(k), left, 120, 615, 735);
+        outline(strikeFrame(k), place.left, place.top, place.width, place.height);
     }
 
     // Letter entry.
@@ -71,7 +70,7 @@ frmRopewellControls::frmRopewellControls(Form& form)
     outline(Shape13, 1410, 110, 1730, 765);
 
     // Theme row.
-    label(lblTema, 3480, 1120, 1095, 375, QStringLiteral("Tema:"), calibri(18), 0x00400000);
+    label(lblTema, 3480, 1120, 1095, 375, QStringLiteral("Tema:"), calibri(18), board::kThemeText);
     textBox(txtTheme, 4440, 1170, 6855, 390, board::kBoxBlue, calibri(15.75));
     txtTheme.setBorder(false);
     txtTheme.setEnabled(false);
@@ -113,18 +112,18 @@ frmRopewellControls::frmRopewellControls(Form& form)
         hint->setVisible(false);
 
     // Gallows.
-    filled(Plataforma, 240, 4680, 2775, 255, 0x00004080, 2);
-    filled(Palo1, 840, 1320, 135, 3375, kWood, 2);
-    filled(Palo2, 840, 1200, 1575, 135, kWood, 2);
-    line(lnPalo1, 960, 1800, 1440, 1320, kWood, 7);
-    line(LnSoga1, 1920, 1200, 1920, 1920, kRope, 5);
+    filled(Plataforma, 240, 4680, 2775, 255, board::kPlatform, 2);
+    filled(Palo1, 840, 1320, 135, 3375, board::kWood, 2);
+    filled(Palo2, 840, 1200, 1575, 135, board::kWood, 2);
+    line(lnPalo1, 960, 1800, 1440, 1320, board::kWood, 7);
+    line(LnSoga1, 1920, 1200, 1920, 1920, board::kRope, 5);
 
     // Figure: hidden but for the box under its feet.
     filled(prt1, 1560, 1680, 735, 615, kWhite, 3);
     prt1.setShape(ShapeKind::Circle);
     label(prt7, 1680, 1800, 495, 375, QStringLiteral("- -"), font(QStringLiteral("Comic Sans MS"), 12, Bold),
           kBlack, Align::Center);
-    line(LnSoga2, 1845, 2280, 1995, 2280, kRope, 7);
+    line(LnSoga2, 1845, 2280, 1995, 2280, board::kRope, 7);
     line(prt2, 1920, 2280, 1920, 3120, kBlack, 3);
     line(prt3, 1920, 2280, 1680, 3240, kBlack, 3);
     line(prt4, 1920, 2280, 2160, 3240, kBlack, 3);
@@ -136,7 +135,7 @@ frmRopewellControls::frmRopewellControls(Form& form)
     for (Control* part : std::initializer_list<Control*>{&prt1, &prt7, &LnSoga2, &prt2, &prt3, &prt4, &prt5, &prt6,
                                                          &Line4, &Line5, &Line6})
         part->setVisible(false);
-    filled(prt8, 1680, 4320, 495, 375, 0x000040C0, 2);
+    filled(prt8, 1680, 4320, 495, 375, board::kFootBox, 2);
 
     // Keyboard order; hidden and disabled controls are skipped.
     cmdOk.setTabIndex(0);

@@ -36,13 +36,21 @@ QIcon iconFor(const QImage& image)
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
+QRect pixelRect(int left, int top, int width, int height)
+{
+    return QRect(QPoint(toPixels(left), toPixels(top)), QPoint(toPixels(left + width) - 1, toPixels(top + height) - 1));
+}
+
 QRect pixelRect(const Control& control)
 {
-    const int left = control.absoluteLeft();
-    const int top = control.absoluteTop();
-    const int right = toPixels(left + std::max(0, control.width()));
-    const int bottom = toPixels(top + std::max(0, control.height()));
-    return QRect(QPoint(toPixels(left), toPixels(top)), QPoint(right - 1, bottom - 1));
+    return pixelRect(control.absoluteLeft(), control.absoluteTop(), std::max(0, control.width()),
+                     std::max(0, control.height()));
+}
+
+QPointF linePixel(int x, int y, int penWidth)
+{
+    const double offset = penWidth % 2 == 1 ? 0.5 : 0.0;
+    return {toPixels(x) + offset, toPixels(y) + offset};
 }
 
 QRect containerClip(const Control& control)
@@ -59,9 +67,7 @@ QPointF linePoint(const Line& line, int x, int y)
 {
     const int originX = line.container() ? line.container()->absoluteLeft() : 0;
     const int originY = line.container() ? line.container()->absoluteTop() : 0;
-    // Odd pen widths are centred on a pixel, even ones on a pixel edge: both stay sharp.
-    const double offset = line.borderWidth() % 2 == 1 ? 0.5 : 0.0;
-    return {toPixels(originX + x) + offset, toPixels(originY + y) + offset};
+    return linePixel(originX + x, originY + y, line.borderWidth());
 }
 
 void paintLabel(QPainter& p, const Label& label)

@@ -28,9 +28,14 @@ Qt::Alignment toQAlignment(Align align);
 // A picture as an icon; none for a null image.
 QIcon iconFor(const QImage& image);
 
-// A control's rectangle in pixels of the client area. Edges are rounded, not sizes, so that controls
-// laid side by side in twips stay side by side.
+// A rectangle in twips as pixels. Edges are rounded, not sizes, so that controls laid side by side in
+// twips stay side by side.
+QRect pixelRect(int left, int top, int width, int height);
+// A control's rectangle in pixels of the client area.
 QRect pixelRect(const Control& control);
+// Where a line of that pen width passes a point in twips: odd widths are centred on a pixel, even ones
+// on a pixel edge, so that both stay sharp.
+QPointF linePixel(int x, int y, int penWidth);
 
 // The part of the client area a container lets its control show in (the whole area outside frames).
 QRect containerClip(const Control& control);
