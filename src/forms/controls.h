@@ -14,7 +14,7 @@ namespace forms {
 class Form;
 class Frame;
 
-// A control as the windows are designed: geometry in twips relative to its container, and its OWN
+// A control as the windows are built of it: geometry in twips relative to its container, and its OWN
 // Visible and Enabled (what the handlers read), never an effective state. A setter that changes nothing
 // does nothing; any other change is reported to the window's view.
 class Control {

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// What the windows' designed controls are built with: one call sets a control's designed
-// properties in the order the designs list them. Geometry in twips, colours as 0x00BBGGRR.
+// What the windows' designed controls are built with: one call sets a control's place, then its
+// text, font and colours. Geometry in twips, colours as 0x00BBGGRR.
 namespace forms::design {
 
 enum FontStyle : unsigned { Regular = 0, Bold = 1, Italic = 2 };

@@ -13,7 +13,7 @@ class PictureProvider;
 class UserActions;
 
 // The client area of a window. It draws its form's back colour and picture and, over them, the labels,
-// shapes, lines and images in their designed order, and it finds the label or image under a click. The
+// shapes, lines and images in their stacking order, and it finds the label or image under a click. The
 // widgets of the other controls lie on it, above everything it draws.
 class Canvas : public QWidget {
 public:

@@ -17,7 +17,7 @@ class UserActions;
 
 // The widgets of a window's text boxes, command buttons, option buttons and check boxes, on its canvas
 // above what the canvas draws: the kind of widget each control gets, made at the load and made anew
-// when the control needs another kind, stacked in the designed order and tabbed in TabIndex order. What
+// when the control needs another kind, stacked in the model's order and tabbed in TabIndex order. What
 // a user does with them goes to the window's UserActions; what they show follows the model.
 class ControlWidgets {
 public:

@@ -402,7 +402,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-// The keys a control's widget takes as designed where Qt's own does otherwise; true: the key is taken.
+// The keys a control's widget takes as a classic form does where Qt does otherwise; true: the key is taken.
 bool FormWindow::keyPressed(QObject* watched, const QKeyEvent& key)
 {
     if (released_)

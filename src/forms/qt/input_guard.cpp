@@ -129,7 +129,7 @@ void InputGuard::windowEvent(const QEvent* event)
         else
             bringForwardAnEnabledWindow();
     } else if (event->type() == QEvent::WindowStateChange) {
-        restoreIfMinimisedAgainstItsDesign();
+        restoreIfMinimisedWithoutMinimiseBox();
     }
 }
 
@@ -152,7 +152,7 @@ void InputGuard::bringForwardAnEnabledWindow()
     }
 }
 
-void InputGuard::restoreIfMinimisedAgainstItsDesign()
+void InputGuard::restoreIfMinimisedWithoutMinimiseBox()
 {
     if (!window_.isMinimized() || window_.windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
         return;

@@ -80,7 +80,7 @@ void paintLabel(QPainter& p, const Label& label)
     p.setFont(toQFont(label.font()));
     p.setPen(toQColor(label.enabled() ? label.foreColor() : kGrayText));
     // A classic label steps its wrapped lines by the font's height, with no leading between them:
-    // QPainter::drawText adds the leading and pushes a second line out of a label designed for two.
+    // QPainter::drawText adds the leading and pushes a second line out of a label sized for two.
     QTextLayout layout(QString(label.caption()).replace(QLatin1Char('\n'), QChar::LineSeparator), p.font());
     QTextOption option(toQAlignment(label.alignment()));
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

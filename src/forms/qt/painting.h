@@ -19,7 +19,7 @@ inline int toPixels(int twips) { return int(std::lround(double(twips) / kTwipsPe
 
 inline QColor toQColor(Color c) { return QColor(red(c), green(c), blue(c)); }
 
-// The designs place text in twips at 15 twips a pixel, that is at 96 dots an inch: the font is sized in
+// The windows place text in twips at 15 twips a pixel, that is at 96 dots an inch: the font is sized in
 // those pixels too, so that text fits its control whatever the desktop's own dpi setting.
 QFont toQFont(const Font& font);
 

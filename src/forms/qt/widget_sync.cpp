@@ -15,7 +15,7 @@ namespace forms::qt {
 
 namespace {
 
-// Multi-line text keeps the designs' CR LF line ends; the widget has its own.
+// The model's multi-line text keeps CR LF line ends; the widget has its own.
 QString displayedText(const QString& text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 void setFontOf(QWidget& widget, const Font& font)
