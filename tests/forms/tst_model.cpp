@@ -122,6 +122,18 @@ struct Run {
     Probe second{app, QStringLiteral("second")};
 };
 
+// A run whose probe window is shown on a view that counts what reaches it.
+struct ViewedRun {
+    RecordingFactory factory;  // outlives the windows, as the views must
+    Run run;
+    ViewedRun()
+    {
+        run.app.setViewFactory(&factory);
+        run.probe.show();
+    }
+    RecordingView& view() { return *factory.views.front(); }
+};
+
 }  // namespace
 
 class tst_model : public QObject {
@@ -240,11 +252,9 @@ private Q_SLOTS:
 
     void aSetterThatChangesNothingReachesNoView()
     {
-        RecordingFactory factory;  // outlives the windows, as the views must
-        Run run;
-        run.app.setViewFactory(&factory);
-        run.probe.show();
-        auto& view = *factory.views.front();
+        ViewedRun viewed;
+        auto& run = viewed.run;
+        auto& view = viewed.view();
         auto& c = run.probe.controls();
         c.caption.setCaption(QStringLiteral("x"));
         c.caption.setForeColor(0x000000FF);
@@ -266,12 +276,9 @@ private Q_SLOTS:
     // One change reaches the view for each new picture, whether or not the image takes another size.
     void anImageTakesItsPicturesSize()
     {
-        RecordingFactory factory;  // outlives the windows, as the views must
-        Run run;
-        run.app.setViewFactory(&factory);
-        run.probe.show();
-        auto& view = *factory.views.front();
-        auto& image = run.probe.controls().image;
+        ViewedRun viewed;
+        auto& view = viewed.view();
+        auto& image = viewed.run.probe.controls().image;
         image.setGeometry(150, 300, 45, 45);
         const int before = view.controlChanges;
         image.setPicture(PictureKey{1, 30, 20});
