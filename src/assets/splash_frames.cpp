@@ -30,7 +30,8 @@ QImage splashFrame(int k)
     for (int bar = 1; bar <= pictures::kSplashFrameCount; ++bar) {
         const QRect r(0, kBarPitch * (bar - 1), image.width(), kBarHeight);
         p.fillRect(r, Qt::black);
-        p.fillRect(r.adjusted(1, 1, -1, -1), QColor(kSplashShades[std::size_t((bar + k - 2) % pictures::kSplashFrameCount)]));
+        const auto shade = kSplashShades[std::size_t((bar + k - 2) % pictures::kSplashFrameCount)];
+        p.fillRect(r.adjusted(1, 1, -1, -1), QColor(shade));
     }
     return image;
 }

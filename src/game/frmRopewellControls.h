@@ -14,28 +14,6 @@ constexpr forms::Color kWood = 0x00000040;
 constexpr forms::Color kRope = 0x0000C0C0;
 constexpr forms::Color kPlatform = 0x00004080;
 constexpr forms::Color kFootBox = 0x000040C0;
-
-// Where the numbered cells lie, in twips: the letter board's rows of cells, each underlined near its
-// foot, and the strike row. The help picture sketches the board from the same places.
-struct Place {
-    int left, top, width, height;
-};
-struct Segment {
-    int x1, y1, x2, y2;
-};
-constexpr int kLettersPerRow = 14;
-constexpr Place letterCell(int i)
-{
-    const int row = (i - 1) / kLettersPerRow;
-    const int column = (i - 1) % kLettersPerRow;
-    return {3600 + 600 * column, 2160 + 720 * row, 495, 495};
-}
-constexpr Segment letterUnderline(int i)
-{
-    const Place cell = letterCell(i);
-    return {cell.left, cell.top + 480, cell.left + 480, cell.top + 480};
-}
-constexpr Place strikeCell(int k) { return {3360 + 720 * (k - 1), 120, 615, 735}; }
 }  // namespace board
 
 // The board's controls, created afresh at every load in their designed state. Labels, shapes and lines

@@ -283,7 +283,8 @@ private Q_SLOTS:
         const int before = view.controlChanges;
         image.setPicture(PictureKey{1, 30, 20});
         QCOMPARE(view.controlChanges, before + 1);
-        QCOMPARE((QList<int>{image.left(), image.top(), image.width(), image.height()}), (QList<int>{150, 300, 450, 300}));
+        const QList<int> place{image.left(), image.top(), image.width(), image.height()};
+        QCOMPARE(place, (QList<int>{150, 300, 450, 300}));
         image.setPicture(PictureKey{2, 30, 20});
         QCOMPARE(view.controlChanges, before + 2);
         image.setPicture(PictureKey{});
