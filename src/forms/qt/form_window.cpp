@@ -67,9 +67,8 @@ private:
 };
 
 FormWindow::FormWindow(Form& form, const PictureProvider& pictures)
-    : QWidget(nullptr, windowFlagsFor(form)), form_(form), pictures_(pictures), guard_(*this, form, [this](const QObject* object) {
-          return controlUnder(object);
-      })
+    : QWidget(nullptr, windowFlagsFor(form)), form_(form), pictures_(pictures),
+      guard_(*this, form, [this](const QObject* object) { return controlUnder(object); })
 {
     setObjectName(form.name());
     setAttribute(Qt::WA_QuitOnClose, false);  // the model ends the run, not the last window
