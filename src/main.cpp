@@ -1,3 +1,4 @@
+#include "assets/built_in_pictures.h"
 #include "forms/application.h"
 #include "forms/qt/look.h"
 #include "forms/qt/qt_clock.h"
@@ -56,14 +57,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(message));
     heldMessages.clear();
 
-    forms::qt::applyLook(qapp);
+    forms::qt::applyLook();
     QApplication::setQuitOnLastWindowClosed(false);  // the run ends when the model says so
     QTranslator qtTranslation;
     if (qtTranslation.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslation);
 
-    // The view factory outlives the windows it renders, the clock the timers it drives.
-    forms::qt::QtViewFactory views;
+    // The pictures and the view factory outlive the windows they render, the clock the timers it drives.
+    assets::BuiltInPictures pictures;
+    forms::qt::QtViewFactory views(pictures);
     forms::qt::QtClock clock;
     forms::qt::QtMessageBoxes messageBoxes;
     forms::SystemRandom random;

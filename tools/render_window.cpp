@@ -1,6 +1,7 @@
 // render_window STATE OUTDIR: drives a run of the game to STATE on virtual time, through the model's
 // public entry points only, and writes one PNG per shown window (OUTDIR/<form name>.png). It renders on
 // the offscreen platform, so it needs no display.
+#include "assets/built_in_pictures.h"
 #include "forms/application.h"
 #include "forms/qt/look.h"
 #include "forms/qt/view_factory.h"
@@ -44,7 +45,8 @@ private:
 };
 
 struct Run {
-    forms::qt::QtViewFactory views;  // outlives the windows
+    assets::BuiltInPictures pictures;  // these two outlive the windows
+    forms::qt::QtViewFactory views{pictures};
     forms::VirtualClock clock;
     AnsweringBoxes boxes;
     SeededRandom random;
@@ -176,7 +178,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultHandler = qInstallMessageHandler(quietHandler);
     QApplication qapp(argc, argv);
-    forms::qt::applyLook(qapp);  // as the game looks
+    forms::qt::applyLook();  // as the game looks
 
     const QStringList args = QCoreApplication::arguments();
     const auto state = args.size() == 3 ? states().find(args.at(1)) : states().end();

@@ -1,5 +1,9 @@
 // The help window's picture: the board in the middle of a game, with callouts.
 #include "assets/drawings.h"
+#include "forms/design.h"
+#include "forms/qt/painting.h"
+#include "game/board_places.h"
+#include "game/frmRopewellControls.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -13,30 +17,25 @@ namespace assets::drawing {
 
 namespace {
 
-// A colour as the designs write it, 0x00BBGGRR.
-QColor designColor(unsigned value)
+using forms::design::Place;
+using forms::design::Segment;
+using forms::qt::toQColor;
+namespace places = board::places;
+
+QFont calibriFont(double size, unsigned style = forms::design::Regular)
 {
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+    return forms::qt::toQFont(forms::design::calibri(size, style));
 }
 
-QFont designFont(const char* family, double points, bool bold = false, bool italic = false)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-// Draws the board's controls from their designed places in twips, at 15 twips a pixel as the windows
-// show them, with the board's top left corner at origin.
+// Draws the board's controls from their places in twips, at the windows' scale, with the board's top
+// left corner at origin.
 class BoardSketch {
 public:
     BoardSketch(QPainter& painter, QPoint origin) : p_(painter), origin_(origin) {}
 
-    QRect rect(int left, int top, int width, int height) const
+    QRect rect(const Place& at) const
     {
-        return QRect(QPoint(px(left), px(top)), QPoint(px(left + width) - 1, px(top + height) - 1)).translated(origin_);
+        return forms::qt::pixelRect(at.left, at.top, at.width, at.height).translated(origin_);
     }
 
     void fill(const QRect& r, const QColor& colour) { p_.fillRect(r, colour); }
@@ -56,11 +55,12 @@ public:
         frame(r, border);
     }
 
-    void line(int x1, int y1, int x2, int y2, int width, const QColor& colour = Qt::black)
+    void line(const Segment& ends, int width, const QColor& colour = Qt::black)
     {
         p_.setRenderHint(QPainter::Antialiasing, true);
         p_.setPen(QPen(colour, width, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::SquareCap));
-        p_.drawLine(point(x1, y1, width), point(x2, y2, width));
+        p_.drawLine(forms::qt::linePixel(ends.x1, ends.y1, width) + origin_,
+                    forms::qt::linePixel(ends.x2, ends.y2, width) + origin_);
         p_.setRenderHint(QPainter::Antialiasing, false);
     }
 
@@ -99,15 +99,6 @@ public:
     }
 
 private:
-    static int px(int twips) { return int(std::lround(twips / 15.0)); }
-
-    // Odd pen widths are centred on a pixel, even ones on a pixel edge: both stay sharp.
-    QPointF point(int x, int y, int width) const
-    {
-        const double offset = width % 2 == 1 ? 0.5 : 0.0;
-        return QPointF(px(x) + offset, px(y) + offset) + origin_;
-    }
-
     QPainter& p_;
     QPoint origin_;
 };
@@ -117,90 +108,90 @@ private:
 void drawBoardInPlay(QPainter& p, QPoint origin)
 {
     BoardSketch b(p, origin);
-    const QColor buttonBlue = designColor(0x00FF8080);
-    const QColor boxBlue = designColor(0x00FFC0C0);
-    const QColor lineBlue = designColor(0x00FF0000);
-    const QColor beamBrown = designColor(0x00000040);
-    const QColor ropeOchre = designColor(0x0000C0C0);
+    const QColor buttonBlue = toQColor(board::kButtonBlue);
+    const QColor boxBlue = toQColor(board::kBoxBlue);
+    const QColor lineBlue = toQColor(board::kLineBlue);
+    const QColor beamBrown = toQColor(board::kWood);
+    const QColor ropeOchre = toQColor(board::kRope);
     const int alignTopCentre = int(Qt::AlignTop | Qt::AlignHCenter);
 
     // Letter entry.
-    b.fill(b.rect(130, 120, 920, 735), boxBlue);
-    b.text(b.rect(130, 120, 920, 735), QStringLiteral("O"), designFont("Calibri", 30), Qt::black, Qt::AlignCenter);
-    b.fill(b.rect(1070, 240, 255, 615), buttonBlue);
-    b.text(b.rect(1070, 240, 255, 615), QStringLiteral("!"), designFont("Calibri", 20.25), Qt::black, alignTopCentre);
-    b.fill(b.rect(1070, 120, 255, 120), buttonBlue);
-    b.text(b.rect(1070, 120, 255, 120), QStringLiteral("+"), designFont("Calibri", 20.25), Qt::black, alignTopCentre);
-    b.line(1050, 120, 1050, 860, 1);
-    b.frame(b.rect(120, 110, 1195, 765), 1);
-    b.frame(b.rect(1410, 110, 1730, 765), 1);
+    b.fill(b.rect(places::txtLetter), boxBlue);
+    b.text(b.rect(places::txtLetter), QStringLiteral("O"), calibriFont(30), Qt::black, Qt::AlignCenter);
+    b.fill(b.rect(places::cmdMore), buttonBlue);
+    b.text(b.rect(places::cmdMore), QStringLiteral("!"), calibriFont(20.25), Qt::black, alignTopCentre);
+    b.fill(b.rect(places::cmdMore2), buttonBlue);
+    b.text(b.rect(places::cmdMore2), QStringLiteral("+"), calibriFont(20.25), Qt::black, alignTopCentre);
+    b.line(places::Line8, 1);
+    b.frame(b.rect(places::Shape12), 1);
+    b.frame(b.rect(places::Shape13), 1);
 
     // Strike row: the four misses so far.
     const std::array<const char*, 8> strikes = {"T", "R", "I", "L", "", "", "", ""};
-    for (int k = 1; k <= 8; ++k) {
-        const QRect cell = b.rect(3360 + 720 * (k - 1), 120, 615, 735);
+    for (int k = 1; k <= int(strikes.size()); ++k) {
+        const QRect cell = b.rect(places::strikeCell(k));
         b.fill(cell, boxBlue);
-        b.text(cell, QString::fromLatin1(strikes[std::size_t(k - 1)]), designFont("Calibri", 27.75), Qt::black,
+        b.text(cell, QString::fromLatin1(strikes[std::size_t(k - 1)]), calibriFont(27.75), Qt::black,
                alignTopCentre);
         b.frame(cell, 1);
     }
 
     // Turn display, for a game of one player.
-    b.filledBox(b.rect(9120, 120, 3015, 735), buttonBlue, 1);
-    b.text(b.rect(9360, 200, 2535, 615), QStringLiteral("Turno libre"), designFont("Calibri", 24), Qt::black,
+    b.filledBox(b.rect(places::shpTurn), buttonBlue, 1);
+    b.text(b.rect(places::lblPlayer), QStringLiteral("Turno libre"), calibriFont(24), Qt::black,
            alignTopCentre);
 
     // Theme row.
-    b.filledBox(b.rect(3360, 1080, 8775, 570), boxBlue, 1);
-    b.text(b.rect(3480, 1120, 1095, 375), QStringLiteral("Tema:"), designFont("Calibri", 18), designColor(0x00400000),
+    b.filledBox(b.rect(places::Shape9), boxBlue, 1);
+    b.text(b.rect(places::lblTema), QStringLiteral("Tema:"), calibriFont(18), toQColor(board::kThemeText),
            int(Qt::AlignTop | Qt::AlignLeft));
 
     // Letter board: the phrase fills the first row but its last cell; the spaces have no underline.
-    b.frame(b.rect(3360, 1635, 8775, 3420), 1);
+    b.frame(b.rect(places::Shape10), 1);
     const QString phrase = QStringLiteral("CASA DE CAMPO");
     const QString found = QStringLiteral("CA");
     for (int i = 0; i < phrase.size(); ++i) {
         const QChar c = phrase.at(i);
         if (c == QLatin1Char(' '))
             continue;
-        const int left = 3600 + 600 * i;
         if (found.contains(c))
-            b.text(b.rect(left, 2160, 495, 495), QString(c), designFont("Calibri", 21.75), Qt::black, alignTopCentre);
-        b.line(left, 2640, left + 480, 2640, 2);
+            b.text(b.rect(places::letterCell(i + 1)), QString(c), calibriFont(21.75), Qt::black, alignTopCentre);
+        b.line(places::letterUnderline(i + 1), 2);
     }
 
-    b.text(b.rect(3600, 4320, 4335, 615), QStringLiteral("JUGANDO..."), designFont("Calibri", 27.75, false, true),
-           designColor(0x00C00000), int(Qt::AlignTop | Qt::AlignLeft));
+    b.text(b.rect(places::lblGame), QStringLiteral("JUGANDO..."), calibriFont(27.75, forms::design::Italic),
+           toQColor(board::kCaptionBlue), int(Qt::AlignTop | Qt::AlignLeft));
 
     // Separators and the gallows' frame.
-    b.line(3240, 90, 3240, 5040, 5, lineBlue);
-    b.line(90, 960, 12120, 960, 5, lineBlue);
-    b.frame(b.rect(120, 1080, 3015, 3975), 1);
+    b.line(places::Line1, 5, lineBlue);
+    b.line(places::Line2, 5, lineBlue);
+    b.frame(b.rect(places::Shape16), 1);
 
     // Gallows and the figure of four misses (head, body, arms), back to front.
-    b.filledBox(b.rect(240, 4680, 2775, 255), designColor(0x00004080), 2);
-    b.line(960, 1800, 1440, 1320, 7, beamBrown);
-    b.filledBox(b.rect(840, 1320, 135, 3375), beamBrown, 2);
-    b.filledBox(b.rect(840, 1200, 1575, 135), beamBrown, 2);
-    b.line(1920, 1200, 1920, 1920, 5, ropeOchre);
-    b.line(1920, 2280, 1920, 3120, 3);
-    b.line(1920, 2280, 1680, 3240, 3);
-    b.filledBox(b.rect(1680, 4320, 495, 375), designColor(0x000040C0), 2);
-    b.line(1920, 2280, 2160, 3240, 3);
-    b.line(1845, 2280, 1995, 2280, 7, ropeOchre);
-    b.circle(b.rect(1560, 1680, 735, 615), 3, Qt::white);
-    b.text(b.rect(1680, 1800, 495, 375), QStringLiteral("- -"), designFont("Comic Sans MS", 12, true), Qt::black,
-           alignTopCentre);
+    b.filledBox(b.rect(places::Plataforma), toQColor(board::kPlatform), 2);
+    b.line(places::lnPalo1, 7, beamBrown);
+    b.filledBox(b.rect(places::Palo1), beamBrown, 2);
+    b.filledBox(b.rect(places::Palo2), beamBrown, 2);
+    b.line(places::LnSoga1, 5, ropeOchre);
+    b.line(places::prt2, 3);
+    b.line(places::prt3, 3);
+    b.filledBox(b.rect(places::prt8), toQColor(board::kFootBox), 2);
+    b.line(places::prt4, 3);
+    b.line(places::LnSoga2, 7, ropeOchre);
+    b.circle(b.rect(places::prt1), 3, Qt::white);
+    const QFont eyes =
+        forms::qt::toQFont(forms::design::font(QStringLiteral("Comic Sans MS"), 12, forms::design::Bold));
+    b.text(b.rect(places::prt7), QStringLiteral("- -"), eyes, Qt::black, alignTopCentre);
 
     // The text boxes and buttons lie above everything else.
-    b.fill(b.rect(4440, 1170, 6855, 390), boxBlue);
-    b.text(b.rect(4440, 1170, 6855, 390).adjusted(2, 0, 0, 0), QStringLiteral("LUGARES"), designFont("Calibri", 15.75),
+    b.fill(b.rect(places::txtTheme), boxBlue);
+    b.text(b.rect(places::txtTheme).adjusted(2, 0, 0, 0), QStringLiteral("LUGARES"), calibriFont(15.75),
            Qt::black, int(Qt::AlignVCenter | Qt::AlignLeft));
-    b.button(b.rect(1420, 120, 1695, 735), buttonBlue, QStringLiteral("OK"), designFont("Calibri", 15.75));
-    b.button(b.rect(11360, 1170, 685, 390), buttonBlue, QStringLiteral("OK"), designFont("Calibri", 12));
-    b.frame(b.rect(11340, 1160, 715, 420), 1);
-    b.button(b.rect(8940, 4500, 3015, 420), Qt::white, QStringLiteral("NUEVO JUEGO"), designFont("Calibri", 14.25));
-    b.frame(b.rect(8925, 4485, 3045, 450), 1);
+    b.button(b.rect(places::cmdOk), buttonBlue, QStringLiteral("OK"), calibriFont(15.75));
+    b.button(b.rect(places::cmdConfirm), buttonBlue, QStringLiteral("OK"), calibriFont(12));
+    b.frame(b.rect(places::Shape14), 1);
+    b.button(b.rect(places::cmdNewGame), Qt::white, QStringLiteral("NUEVO JUEGO"), calibriFont(14.25));
+    b.frame(b.rect(places::Shape15), 1);
 }
 
 // A box of black capitals joined to what it names by lines, each ending on a dot.
@@ -228,7 +219,7 @@ void drawCallout(QPainter& p, const Callout& callout)
     p.setPen(Qt::black);
     p.setBrush(Qt::NoBrush);
     p.drawRect(callout.box.adjusted(0, 0, -1, -1));
-    p.setFont(designFont("Calibri", 8, true));
+    p.setFont(calibriFont(8, forms::design::Bold));
     p.drawText(callout.box, Qt::AlignCenter, QString::fromUtf8(callout.text));
 }
 

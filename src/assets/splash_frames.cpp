@@ -1,6 +1,6 @@
 // The seven frames of the splash animation.
 #include "assets/drawings.h"
-#include "assets/picture_ids.h"
+#include "pictures.h"
 
 #include <QPainter>
 
@@ -11,7 +11,7 @@ namespace assets::drawing {
 namespace {
 
 // The seven shades of blue of the splash animation, light to dark.
-constexpr std::array<QRgb, kSplashFrameCount> kSplashShades = {
+constexpr std::array<QRgb, pictures::kSplashFrameCount> kSplashShades = {
     qRgb(0xBF, 0xBF, 0xFF), qRgb(0x80, 0x80, 0xFF), qRgb(0x40, 0x40, 0xFF), qRgb(0x00, 0x00, 0xFF),
     qRgb(0x00, 0x00, 0xBF), qRgb(0x00, 0x00, 0x80), qRgb(0x00, 0x00, 0x40),
 };
@@ -27,10 +27,11 @@ QImage splashFrame(int k)
     QImage image(169, 217, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
-    for (int bar = 1; bar <= kSplashFrameCount; ++bar) {
+    for (int bar = 1; bar <= pictures::kSplashFrameCount; ++bar) {
         const QRect r(0, kBarPitch * (bar - 1), image.width(), kBarHeight);
         p.fillRect(r, Qt::black);
-        p.fillRect(r.adjusted(1, 1, -1, -1), QColor(kSplashShades[std::size_t((bar + k - 2) % kSplashFrameCount)]));
+        const auto shade = kSplashShades[std::size_t((bar + k - 2) % pictures::kSplashFrameCount)];
+        p.fillRect(r.adjusted(1, 1, -1, -1), QColor(shade));
     }
     return image;
 }

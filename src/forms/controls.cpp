@@ -203,16 +203,17 @@ void Line::setPoints(int x1, int y1, int x2, int y2)
     changed();
 }
 
-void Image::setPicture(assets::PictureId v)
+void Image::setPicture(PictureKey v)
 {
     if (picture_ == v)
         return;
     picture_ = v;
-    if (!stretch_ && v != assets::PictureId::None) {
-        const auto size = assets::pictureSize(v);
-        setGeometry(left(), top(), size.width * kTwipsPerPixel, size.height * kTwipsPerPixel);
-    }
-    changed();
+    const int width = v.width * kTwipsPerPixel;
+    const int height = v.height * kTwipsPerPixel;
+    if (!stretch_ && !v.isNone() && (this->width() != width || this->height() != height))
+        setGeometry(left(), top(), width, height);  // one report, for the picture and the size together
+    else
+        changed();
 }
 
 Timer::Timer(Form& form, QString name) : Control(form, Kind::Timer, std::move(name)) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/picture_ids.h"
+#include "forms/picture_key.h"
 #include "forms/types.h"
 
 #include <QString>
@@ -14,7 +14,7 @@ namespace forms {
 class Form;
 class Frame;
 
-// A control as the windows are designed: geometry in twips relative to its container, and its OWN
+// A control as the windows are built of it: geometry in twips relative to its container, and its OWN
 // Visible and Enabled (what the handlers read), never an effective state. A setter that changes nothing
 // does nothing; any other change is reported to the window's view.
 class Control {
@@ -178,15 +178,15 @@ public:
     void setCaption(const QString& v) { assign(caption_, v); }
     ButtonStyle style() const { return style_; }
     void setStyle(ButtonStyle v) { assign(style_, v); }
-    assets::PictureId picture() const { return picture_; }
-    void setPicture(assets::PictureId v) { assign(picture_, v); }
+    PictureKey picture() const { return picture_; }
+    void setPicture(PictureKey v) { assign(picture_, v); }
 
     std::function<void()> onClick;
 
 private:
     QString caption_;
     ButtonStyle style_ = ButtonStyle::Standard;
-    assets::PictureId picture_ = assets::PictureId::None;
+    PictureKey picture_;
 };
 
 class CommandButton : public ButtonBase {
@@ -267,15 +267,15 @@ private:
 class Image : public Control {
 public:
     Image(Form& form, QString name) : Control(form, Kind::Image, std::move(name)) {}
-    assets::PictureId picture() const { return picture_; }
-    void setPicture(assets::PictureId v);
+    PictureKey picture() const { return picture_; }
+    void setPicture(PictureKey v);
     bool stretch() const { return stretch_; }
     void setStretch(bool v) { assign(stretch_, v); }
 
     std::function<void()> onClick;
 
 private:
-    assets::PictureId picture_ = assets::PictureId::None;
+    PictureKey picture_;
     bool stretch_ = false;
 };
 

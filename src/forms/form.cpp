@@ -118,7 +118,7 @@ void Form::setCaption(const QString& v)
     formChanged();
 }
 
-void Form::setIcon(assets::PictureId v)
+void Form::setIcon(PictureKey v)
 {
     if (icon_ == v)
         return;
@@ -147,7 +147,7 @@ void Form::setBackColor(Color v)
     formChanged();
 }
 
-void Form::setPicture(assets::PictureId v)
+void Form::setPicture(PictureKey v)
 {
     if (picture_ == v)
         return;

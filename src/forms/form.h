@@ -21,7 +21,7 @@ struct ControlSet {
     virtual ~ControlSet() = default;
 };
 
-// Numbered controls lblLetter1 to lblLetter42 as one set, counted from 1 as the design counts them.
+// Numbered controls lblLetter1 to lblLetter42 as one set, counted from 1 as the windows count them.
 template <class T, int N>
 class ControlArray {
 public:
@@ -69,14 +69,12 @@ public:
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& v);
-    assets::PictureId icon() const { return icon_; }
-    void setIcon(assets::PictureId v);
+    PictureKey icon() const { return icon_; }
+    void setIcon(PictureKey v);
     Color backColor() const { return backColor_; }
     void setBackColor(Color v);
-    Color foreColor() const { return foreColor_; }
-    void setForeColor(Color v) { foreColor_ = v; }
-    assets::PictureId picture() const { return picture_; }  // drawn at its size from the top left
-    void setPicture(assets::PictureId v);
+    PictureKey picture() const { return picture_; }  // drawn at its size from the top left
+    void setPicture(PictureKey v);
 
     // These count only before the first show, which builds the window from them: they belong in
     // designForm(), and a later change never reaches the screen (nor does a control's tab index).
@@ -162,7 +160,7 @@ private:
     FormView* view_ = nullptr;
 
     QString caption_;
-    assets::PictureId icon_ = assets::PictureId::None;
+    PictureKey icon_;
     BorderStyle borderStyle_ = BorderStyle::Sizable;
     bool controlBox_ = true;
     bool minButton_ = true;
@@ -174,8 +172,7 @@ private:
     int startLeft_ = 0;
     int startTop_ = 0;
     Color backColor_ = kButtonFace;
-    Color foreColor_ = kWindowText;
-    assets::PictureId picture_ = assets::PictureId::None;
+    PictureKey picture_;
 };
 
 // A window whose controls are the struct Set. Handlers reach them through c, valid while loaded.

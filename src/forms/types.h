@@ -6,7 +6,7 @@
 
 namespace forms {
 
-// A colour as the designs write it: 0x00BBGGRR.
+// A colour as the windows give it: 0x00BBGGRR.
 using Color = std::uint32_t;
 
 constexpr Color kWhite = 0x00FFFFFF;

@@ -10,7 +10,7 @@
 namespace forms {
 
 // Virtual time for tests and tools: nothing fires until advance() is called. Timers due at the same
-// instant fire in the chosen order, since nothing in the design may rely on one.
+// instant fire in the chosen order, since no window may rely on one.
 class VirtualClock : public Clock {
 public:
     enum class Order { Fixed, Reversed, Shuffled };

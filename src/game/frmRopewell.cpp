@@ -1,5 +1,7 @@
 #include "game/frmRopewell.h"
 
+#include "pictures.h"
+
 using namespace forms;
 
 frmRopewell::frmRopewell(Application& app, Module1& state, const Windows& others)
@@ -15,8 +17,7 @@ void frmRopewell::designForm()
     setBorderStyle(BorderStyle::Sizable);
     setMaxButton(false);
     setBackColor(kWhite);
-    setForeColor(0x00000005);
-    setIcon(assets::PictureId::ProgramIcon);
+    setIcon(pictures::ProgramIcon);
 }
 
 bool frmRopewell::isAllowedLetter(const QString& text)

@@ -1,18 +1,18 @@
 #include "game/frmRopewellControls.h"
 
 #include "forms/design.h"
+#include "game/board_places.h"
 
 #include <array>
 #include <cstddef>
 
 using namespace forms;
 using namespace forms::design;
+namespace places = board::places;
 
 namespace {
 
 constexpr Color kBlueStroke = 0x00800000;  // the fright strokes
-constexpr Color kRope = 0x0000C0C0;
-constexpr Color kWood = 0x00000040;
 
 }  // namespace
 
@@ -35,55 +35,52 @@ frmRopewellControls::frmRopewellControls(Form& form)
 {
     // Letter board: three rows of 14 cells, each with its underline.
     for (int i = 1; i <= lblLetter.count(); ++i) {
-        const int row = (i - 1) / 14;
-        const int column = (i - 1) % 14;
         Label& cell = lblLetter(i);
-        label(cell, 3600 + 600 * column, 2160 + 720 * row, 495, 495, QString(), calibri(21.75), kBlack, Align::Center);
+        label(cell, places::letterCell(i), QString(), calibri(21.75), kBlack, Align::Center);
         opaque(cell, kWhite);
         cell.setVisible(false);
         Line& underline = lnLetter(i);
-        line(underline, 3600 + 600 * column, 2640 + 720 * row, 4080 + 600 * column, 2640 + 720 * row, kBlack, 2);
+        line(underline, places::letterUnderline(i), kBlack, 2);
         underline.setVisible(false);
     }
-    outline(Shape10, 3360, 1635, 8775, 3420);
+    outline(Shape10, places::Shape10);
 
     // Strike row.
     for (int k = 1; k <= lblStrike.count(); ++k) {
-        const int left = 3360 + 720 * (k - 1);
-        label(lblStrike(k), left, 120, 615, 735, QString(), calibri(27.75), kBlack, Align::Center);
+        label(lblStrike(k), places::strikeCell(k), QString(), calibri(27.75), kBlack, Align::Center);
         opaque(lblStrike(k), board::kBoxBlue);
-        outline(strikeFrame(k), left, 120, 615, 735);
+        outline(strikeFrame(k), places::strikeCell(k));
     }
 
     // Letter entry.
-    textBox(txtLetter, 130, 120, 920, 735, board::kBoxBlue, calibri(30));
+    textBox(txtLetter, places::txtLetter, board::kBoxBlue, calibri(30));
     txtLetter.setBorder(false);
     txtLetter.setAlignment(Align::Center);
     txtLetter.setMaxLength(1);
     txtLetter.setEnabled(false);
-    label(cmdMore, 1070, 240, 255, 615, QStringLiteral("!"), calibri(20.25), kBlack, Align::Center);
+    label(cmdMore, places::cmdMore, QStringLiteral("!"), calibri(20.25), kBlack, Align::Center);
     opaque(cmdMore, board::kButtonBlue);
     cmdMore.setEnabled(false);
-    label(cmdMore2, 1070, 120, 255, 120, QStringLiteral("+"), calibri(20.25), kBlack, Align::Center);
+    label(cmdMore2, places::cmdMore2, QStringLiteral("+"), calibri(20.25), kBlack, Align::Center);
     opaque(cmdMore2, board::kButtonBlue);
     cmdMore2.setEnabled(false);
-    line(Line8, 1050, 120, 1050, 860);
-    outline(Shape12, 120, 110, 1195, 765);
-    graphical(cmdOk, 1420, 120, 1695, 735, QStringLiteral("OK"), board::kButtonBlue, calibri(15.75));
+    line(Line8, places::Line8);
+    outline(Shape12, places::Shape12);
+    graphical(cmdOk, places::cmdOk, QStringLiteral("OK"), board::kButtonBlue, calibri(15.75));
     cmdOk.setEnabled(false);
-    outline(Shape13, 1410, 110, 1730, 765);
+    outline(Shape13, places::Shape13);
 
     // Theme row.
-    label(lblTema, 3480, 1120, 1095, 375, QStringLiteral("Tema:"), calibri(18), 0x00400000);
-    textBox(txtTheme, 4440, 1170, 6855, 390, board::kBoxBlue, calibri(15.75));
+    label(lblTema, places::lblTema, QStringLiteral("Tema:"), calibri(18), board::kThemeText);
+    textBox(txtTheme, places::txtTheme, board::kBoxBlue, calibri(15.75));
     txtTheme.setBorder(false);
     txtTheme.setEnabled(false);
     label(lblTheme, 4560, 1170, 6735, 390, QString(), calibri(15.75));
     lblTheme.setVisible(false);
-    graphical(cmdConfirm, 11360, 1170, 685, 390, QStringLiteral("OK"), board::kButtonBlue, calibri(12));
+    graphical(cmdConfirm, places::cmdConfirm, QStringLiteral("OK"), board::kButtonBlue, calibri(12));
     cmdConfirm.setEnabled(false);
-    outline(Shape14, 11340, 1160, 715, 420);
-    filled(Shape9, 3360, 1080, 8775, 570, board::kBoxBlue);
+    outline(Shape14, places::Shape14);
+    filled(Shape9, places::Shape9, board::kBoxBlue);
 
     // Answer line, shown at a death.
     label(lblRe, 3480, 1680, 1455, 375, QStringLiteral("RESPUESTA:"), calibri(14.25), 0x000000C0);
@@ -93,19 +90,19 @@ frmRopewellControls::frmRopewellControls(Form& form)
 
     // Game button, status caption and turn display.
     graphical(cmdGame, 8940, 4500, 3015, 420, QStringLiteral("JUGAR"), kWhite, calibri(14.25));
-    graphical(cmdNewGame, 8940, 4500, 3015, 420, QStringLiteral("NUEVO JUEGO"), kWhite, calibri(14.25));
+    graphical(cmdNewGame, places::cmdNewGame, QStringLiteral("NUEVO JUEGO"), kWhite, calibri(14.25));
     cmdNewGame.setVisible(false);
-    outline(Shape15, 8925, 4485, 3045, 450);
-    label(lblGame, 3600, 4320, 4335, 615, QStringLiteral("NUEVO JUEGO >>>"), calibri(27.75, Italic),
+    outline(Shape15, places::Shape15);
+    label(lblGame, places::lblGame, QStringLiteral("NUEVO JUEGO >>>"), calibri(27.75, Italic),
           board::kCaptionBlue);
-    filled(shpTurn, 9120, 120, 3015, 735, board::kButtonBlue);
+    filled(shpTurn, places::shpTurn, board::kButtonBlue);
     label(lblTurn, 9120, 120, 735, 255, QStringLiteral("SIGUE:"), calibri(9.75), kBlack, Align::Center);
-    label(lblPlayer, 9360, 200, 2535, 615, QStringLiteral("Turno libre"), calibri(24), kBlack, Align::Center);
+    label(lblPlayer, places::lblPlayer, QStringLiteral("Turno libre"), calibri(24), kBlack, Align::Center);
 
     // Separators and frames.
-    line(Line1, 3240, 90, 3240, 5040, board::kLineBlue, 5);
-    line(Line2, 90, 960, 12120, 960, board::kLineBlue, 5);
-    outline(Shape16, 120, 1080, 3015, 3975);
+    line(Line1, places::Line1, board::kLineBlue, 5);
+    line(Line2, places::Line2, board::kLineBlue, 5);
+    outline(Shape16, places::Shape16);
 
     // Step-hint frames.
     outline(shpPaso1, 8880, 4440, 3135, 540, board::kLineBlue, 5);
@@ -116,21 +113,21 @@ frmRopewellControls::frmRopewellControls(Form& form)
         hint->setVisible(false);
 
     // Gallows.
-    filled(Plataforma, 240, 4680, 2775, 255, 0x00004080, 2);
-    filled(Palo1, 840, 1320, 135, 3375, kWood, 2);
-    filled(Palo2, 840, 1200, 1575, 135, kWood, 2);
-    line(lnPalo1, 960, 1800, 1440, 1320, kWood, 7);
-    line(LnSoga1, 1920, 1200, 1920, 1920, kRope, 5);
+    filled(Plataforma, places::Plataforma, board::kPlatform, 2);
+    filled(Palo1, places::Palo1, board::kWood, 2);
+    filled(Palo2, places::Palo2, board::kWood, 2);
+    line(lnPalo1, places::lnPalo1, board::kWood, 7);
+    line(LnSoga1, places::LnSoga1, board::kRope, 5);
 
     // Figure: hidden but for the box under its feet.
-    filled(prt1, 1560, 1680, 735, 615, kWhite, 3);
+    filled(prt1, places::prt1, kWhite, 3);
     prt1.setShape(ShapeKind::Circle);
-    label(prt7, 1680, 1800, 495, 375, QStringLiteral("- -"), font(QStringLiteral("Comic Sans MS"), 12, Bold),
+    label(prt7, places::prt7, QStringLiteral("- -"), font(QStringLiteral("Comic Sans MS"), 12, Bold),
           kBlack, Align::Center);
-    line(LnSoga2, 1845, 2280, 1995, 2280, kRope, 7);
-    line(prt2, 1920, 2280, 1920, 3120, kBlack, 3);
-    line(prt3, 1920, 2280, 1680, 3240, kBlack, 3);
-    line(prt4, 1920, 2280, 2160, 3240, kBlack, 3);
+    line(LnSoga2, places::LnSoga2, board::kRope, 7);
+    line(prt2, places::prt2, kBlack, 3);
+    line(prt3, places::prt3, kBlack, 3);
+    line(prt4, places::prt4, kBlack, 3);
     line(prt5, 1920, 3120, 1800, 4320, kBlack, 3);
     line(prt6, 1920, 3120, 2040, 4320, kBlack, 3);
     line(Line4, 2040, 1800, 2040, 1560, kBlueStroke, 2);
@@ -139,7 +136,7 @@ frmRopewellControls::frmRopewellControls(Form& form)
     for (Control* part : std::initializer_list<Control*>{&prt1, &prt7, &LnSoga2, &prt2, &prt3, &prt4, &prt5, &prt6,
                                                          &Line4, &Line5, &Line6})
         part->setVisible(false);
-    filled(prt8, 1680, 4320, 495, 375, 0x000040C0, 2);
+    filled(prt8, places::prt8, board::kFootBox, 2);
 
     // Keyboard order; hidden and disabled controls are skipped.
     cmdOk.setTabIndex(0);

@@ -3,13 +3,18 @@
 #include "forms/form.h"
 #include "game/module1.h"
 
-// The board's designed colours of the blue scheme, which the end of a game recolours.
+// The board's colours of the blue scheme, which the end of a game recolours, and the gallows' own.
 namespace board {
 constexpr forms::Color kButtonBlue = 0x00FF8080;
 constexpr forms::Color kBoxBlue = 0x00FFC0C0;
 constexpr forms::Color kLineBlue = 0x00FF0000;
 constexpr forms::Color kCaptionBlue = 0x00C00000;
 constexpr forms::Color kStrikeRed = 0x000000FF;
+constexpr forms::Color kThemeText = 0x00400000;
+constexpr forms::Color kWood = 0x00000040;
+constexpr forms::Color kRope = 0x0000C0C0;
+constexpr forms::Color kPlatform = 0x00004080;
+constexpr forms::Color kFootBox = 0x000040C0;
 
 // One letter cell for each character of the longest phrase; the eighth strike is the death.
 constexpr int kLetterCells = kPhraseLimit;

@@ -1,6 +1,7 @@
 #include "phrase/frmWTime.h"
 
 #include "forms/design.h"
+#include "pictures.h"
 
 using namespace forms;
 using namespace forms::design;
@@ -41,7 +42,7 @@ void frmWTime::designForm()
     setClientSize(9255, 1455);
     setStartUpPosition(StartUpPosition::CenterOwner);
     setBackColor(kWhite);
-    setIcon(assets::PictureId::ProgramIcon);
+    setIcon(pictures::ProgramIcon);
 }
 
 void frmWTime::wireHandlers()

@@ -3,6 +3,7 @@
 #include "forms/application.h"
 #include "forms/design.h"
 #include "phrase/phrase_bank.h"
+#include "pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +64,7 @@ frmWordControls::frmWordControls(Form& form)
     Option2.setTabIndex(8);
     graphical(cmdOther, 8400, 1440, 735, 495, QString(), kWhite, Font());
     cmdOther.setTabIndex(9);
-    cmdOther.setPicture(assets::PictureId::ReloadArrow);
+    cmdOther.setPicture(pictures::ReloadArrow);
     cmdOther.setEnabled(false);
 
     // Theme chooser band.
@@ -72,11 +73,11 @@ frmWordControls::frmWordControls(Form& form)
     const Font symbols = font(QStringLiteral("Wingdings 3"), 12);
     graphical(cmdIzq, 2400, 2160, 375, 495, QString(), kWhite, symbols);
     cmdIzq.setTabIndex(11);
-    cmdIzq.setPicture(assets::PictureId::ArrowLeft);
+    cmdIzq.setPicture(pictures::ArrowLeft);
     cmdIzq.setEnabled(false);
     graphical(cmdDer, 7200, 2160, 375, 495, QString(), kWhite, symbols);
     cmdDer.setTabIndex(12);
-    cmdDer.setPicture(assets::PictureId::ArrowRight);
+    cmdDer.setPicture(pictures::ArrowRight);
     cmdDer.setEnabled(false);
     label(lblTheme, 2760, 2160, 4455, 495, QStringLiteral("Comida Mexicana"), calibri(18), kWindowText,
           Align::Center);
@@ -103,7 +104,7 @@ void frmWord::designForm()
     setClientSize(9255, 2775);
     setStartUpPosition(StartUpPosition::CenterOwner);
     setBackColor(kWhite);
-    setIcon(assets::PictureId::ProgramIcon);
+    setIcon(pictures::ProgramIcon);
 }
 
 void frmWord::wireHandlers()

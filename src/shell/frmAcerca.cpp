@@ -1,6 +1,7 @@
 #include "shell/frmAcerca.h"
 
 #include "forms/design.h"
+#include "pictures.h"
 
 using namespace forms;
 using namespace forms::design;
@@ -11,7 +12,7 @@ frmAcercaControls::frmAcercaControls(Form& form)
     outline(Shape1, 2040, 360, 1215, 1215);
     Image1.setGeometry(2040, 360, 1215, 1200);
     Image1.setStretch(true);
-    Image1.setPicture(assets::PictureId::ProgramIcon);
+    Image1.setPicture(pictures::ProgramIcon);
     label(Label1, 0, 1800, 5295, 375, QStringLiteral("Ropewell Tevanor"), calibri(12), kBlack, Align::Center);
     label(Label2, 0, 2160, 5295, 255, QStringLiteral("Versión 1.9"), calibri(9.75), kBlack, Align::Center);
     label(Label3, -120, 2520, 5415, 255, QStringLiteral("Hecho por el equipo de Ropewell"), calibri(9.75), kBlack,
@@ -27,7 +28,7 @@ void frmAcerca::designForm()
     setBorderStyle(BorderStyle::FixedSingle);
     setMinButton(false);
     setMaxButton(false);
-    setIcon(assets::PictureId::ProgramIcon);
+    setIcon(pictures::ProgramIcon);
     setClientSize(5295, 3135);
     setStartUpPosition(StartUpPosition::CenterOwner);
 }

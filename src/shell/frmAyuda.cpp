@@ -1,6 +1,7 @@
 #include "shell/frmAyuda.h"
 
 #include "forms/design.h"
+#include "pictures.h"
 
 #include <QStringList>
 
@@ -25,11 +26,11 @@ void frmAyuda::designForm()
 {
     setCaption(QStringLiteral("Ayuda-RPWL TVR"));
     setBackColor(kWhite);
-    setPicture(assets::PictureId::HelpBackground);
+    setPicture(pictures::HelpBackground);
     setBorderStyle(BorderStyle::Sizable);
     setMinButton(true);
     setMaxButton(false);
-    setIcon(assets::PictureId::HelpIcon);
+    setIcon(pictures::HelpIcon);
     setClientSize(11175, 6615);
     setStartUpPosition(StartUpPosition::CenterOwner);
 }

@@ -2,6 +2,7 @@
 
 #include "forms/design.h"
 #include "game/design_colors.h"
+#include "pictures.h"
 
 using namespace forms;
 using namespace forms::design;
@@ -44,7 +45,7 @@ void frmDiseno::designForm()
     setControlBox(false);  // the desktop's close requests are ignored: "ACEPTAR" alone hands the board back
     setMinButton(false);
     setMaxButton(false);
-    setIcon(assets::PictureId::ProgramIcon);
+    setIcon(pictures::ProgramIcon);
     setClientSize(6255, 2895);
     setStartUpPosition(StartUpPosition::Manual, 7455, 4545);
 }

@@ -1,6 +1,7 @@
 #include "shell/frmInicio.h"
 
 #include "forms/design.h"
+#include "pictures.h"
 
 using namespace forms;
 using namespace forms::design;
@@ -13,7 +14,7 @@ frmInicioControls::frmInicioControls(Form& form)
     label(Label1, 240, 120, 6495, 735, QStringLiteral("ROPEWELL Tevanor"), font(QStringLiteral("Comic Sans MS"), 24, Bold));
     Image17.setGeometry(240, 960, 3495, 3255);
     Image17.setStretch(true);
-    Image17.setPicture(assets::PictureId::ProgramIcon);
+    Image17.setPicture(pictures::ProgramIcon);
     outline(Shape2, 240, 960, 3495, 3255, kWindowText, 2);
     imgLoad.setGeometry(3840, 960, 2535, 3255);
 
@@ -24,7 +25,7 @@ frmInicioControls::frmInicioControls(Form& form)
         frame.setContainer(Frame1);
         frame.setGeometry(120 + 240 * (k - 1), 120, 255, 255);
         frame.setStretch(true);
-        frame.setPicture(assets::splashFrame(k));
+        frame.setPicture(pictures::splashFrame(k));
     }
 
     timer(Timer1, 75);
@@ -41,7 +42,7 @@ void frmInicio::designForm()
     setBackColor(kWhite);
     setBorderStyle(BorderStyle::None);
     setShowInTaskbar(false);
-    setIcon(assets::PictureId::ProgramIcon);
+    setIcon(pictures::ProgramIcon);
     setClientSize(6615, 4695);
     setStartUpPosition(StartUpPosition::CenterScreen);
 }

@@ -2,6 +2,7 @@
 
 #include "forms/design.h"
 #include "shell/leading_number.h"
+#include "pictures.h"
 
 #include <optional>
 
@@ -55,7 +56,7 @@ void frmMenu::designForm()
 {
     setCaption(QStringLiteral("ROPEWELL Tevanor"));
     setBackColor(kWhite);
-    setIcon(assets::PictureId::ProgramIcon);
+    setIcon(pictures::ProgramIcon);
     setBorderStyle(BorderStyle::Sizable);
     setMaxButton(false);
     setClientSize(4935, 4920);

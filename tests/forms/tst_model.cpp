@@ -17,7 +17,7 @@ struct ProbeControls : ControlSet {
           other(form, QStringLiteral("other")), optionA(form, QStringLiteral("optionA")),
           optionB(form, QStringLiteral("optionB")), check(form, QStringLiteral("check")),
           fast(form, QStringLiteral("fast")), slow(form, QStringLiteral("slow")), menu(form, QStringLiteral("menu")),
-          entry(form, QStringLiteral("entry"))
+          entry(form, QStringLiteral("entry")), image(form, QStringLiteral("image"))
     {
         box.setMaxLength(3);
         box.setTabIndex(1);
@@ -48,6 +48,7 @@ struct ProbeControls : ControlSet {
     Timer slow;
     MenuEntry menu;
     MenuEntry entry;
+    Image image;
 };
 
 class Probe : public FormWith<ProbeControls> {
@@ -119,6 +120,18 @@ struct Run {
     Application app{clock, boxes, random};
     Probe probe{app, QStringLiteral("probe")};
     Probe second{app, QStringLiteral("second")};
+};
+
+// A run whose probe window is shown on a view that counts what reaches it.
+struct ViewedRun {
+    RecordingFactory factory;  // outlives the windows, as the views must
+    Run run;
+    ViewedRun()
+    {
+        run.app.setViewFactory(&factory);
+        run.probe.show();
+    }
+    RecordingView& view() { return *factory.views.front(); }
 };
 
 }  // namespace
@@ -239,11 +252,9 @@ private Q_SLOTS:
 
     void aSetterThatChangesNothingReachesNoView()
     {
-        RecordingFactory factory;  // outlives the windows, as the views must
-        Run run;
-        run.app.setViewFactory(&factory);
-        run.probe.show();
-        auto& view = *factory.views.front();
+        ViewedRun viewed;
+        auto& run = viewed.run;
+        auto& view = viewed.view();
         auto& c = run.probe.controls();
         c.caption.setCaption(QStringLiteral("x"));
         c.caption.setForeColor(0x000000FF);
@@ -260,6 +271,29 @@ private Q_SLOTS:
         QCOMPARE(view.formChanges, 0);
         run.probe.show();
         QCOMPARE(view.shows, 2);  // showing a shown window brings it forward
+    }
+
+    // One change reaches the view for each new picture, whether or not the image takes another size.
+    void anImageTakesItsPicturesSize()
+    {
+        ViewedRun viewed;
+        auto& view = viewed.view();
+        auto& image = viewed.run.probe.controls().image;
+        image.setGeometry(150, 300, 45, 45);
+        const int before = view.controlChanges;
+        image.setPicture(PictureKey{1, 30, 20});
+        QCOMPARE(view.controlChanges, before + 1);
+        const QList<int> place{image.left(), image.top(), image.width(), image.height()};
+        QCOMPARE(place, (QList<int>{150, 300, 450, 300}));
+        image.setPicture(PictureKey{2, 30, 20});
+        QCOMPARE(view.controlChanges, before + 2);
+        image.setPicture(PictureKey{});
+        QCOMPARE(view.controlChanges, before + 3);
+        QCOMPARE(image.width(), 450);  // no picture keeps the place
+        image.setStretch(true);
+        image.setPicture(PictureKey{3, 16, 16});
+        QCOMPARE(view.controlChanges, before + 5);
+        QCOMPARE(image.width(), 450);  // a stretched picture fills the image
     }
 
     void unloadingInsideItsOwnHandlerIsSafe()

@@ -1,5 +1,6 @@
 // The phrase window: its design, its load, the key filter, the counter, "VISIBLE", "LIBRE" and "OK".
 #include "phrase_fixture.h"
+#include "pictures.h"
 
 #include <QStringList>
 #include <QTest>
@@ -22,7 +23,7 @@ private Q_SLOTS:
         QCOMPARE(w.clientWidth(), 9255);
         QCOMPARE(w.clientHeight(), 2775);
         QCOMPARE(w.startUpPosition(), StartUpPosition::CenterOwner);
-        QCOMPARE(w.icon(), assets::PictureId::ProgramIcon);
+        QCOMPARE(w.icon(), pictures::ProgramIcon);
 
         // Graphics back to front, then the widgets above them.
         QStringList order;
@@ -63,9 +64,9 @@ private Q_SLOTS:
         }
         QCOMPARE(c.Option1.font(), (Font{QStringLiteral("Calibri"), 12}));
         QCOMPARE(c.Option2.font(), (Font{QStringLiteral("Calibri"), 12}));
-        QCOMPARE(c.cmdOther.picture(), assets::PictureId::ReloadArrow);
-        QCOMPARE(c.cmdIzq.picture(), assets::PictureId::ArrowLeft);
-        QCOMPARE(c.cmdDer.picture(), assets::PictureId::ArrowRight);
+        QCOMPARE(c.cmdOther.picture(), pictures::ReloadArrow);
+        QCOMPARE(c.cmdIzq.picture(), pictures::ArrowLeft);
+        QCOMPARE(c.cmdDer.picture(), pictures::ArrowRight);
         for (ButtonBase* b : std::initializer_list<ButtonBase*>{&c.cmdOther, &c.cmdIzq, &c.cmdDer}) {
             QCOMPARE(b->caption(), QString());
             QVERIFY2(!b->enabled(), qPrintable(b->name()));

@@ -1,6 +1,7 @@
 // The whole-answer window: its design, its load, the shared key filter and counter, "OK" with its refusal and
 // its confirmation, "CANCELAR", and the hand-off to the board.
 #include "phrase_fixture.h"
+#include "pictures.h"
 
 #include <QTest>
 
@@ -22,7 +23,7 @@ private Q_SLOTS:
         QCOMPARE(w.clientWidth(), 9255);
         QCOMPARE(w.clientHeight(), 1455);
         QCOMPARE(w.startUpPosition(), StartUpPosition::CenterOwner);
-        QCOMPARE(w.icon(), assets::PictureId::ProgramIcon);
+        QCOMPARE(w.icon(), pictures::ProgramIcon);
 
         QStringList order;
         for (Control* control : w.controlList())

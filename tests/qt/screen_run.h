@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/built_in_pictures.h"
 #include "forms/qt/view_factory.h"
 #include "game/frmRopewell.h"
 #include "harness.h"
@@ -13,7 +14,8 @@
 // A run rendered on the offscreen platform and driven as a player would: mouse clicks on the widgets
 // and on the canvas, keys to the widget that has the focus, virtual time in between.
 struct ScreenRun {
-    forms::qt::QtViewFactory factory;  // outlives the windows
+    assets::BuiltInPictures pictures;  // these two outlive the windows
+    forms::qt::QtViewFactory factory{pictures};
     Harness h;
 
     ScreenRun() { h.app.setViewFactory(&factory); }

@@ -1,17 +1,25 @@
 // The built-in pictures: their sizes agree with what the model is told, the splash frames are exact to
 // the pixel, and the help pictures show what they must where they must.
-#include "assets/pictures.h"
+#include "assets/built_in_pictures.h"
+#include "pictures.h"
 
 #include <QColor>
 #include <QTest>
 
 #include <array>
+#include <set>
 
-using assets::PictureId;
+using forms::PictureKey;
 
-Q_DECLARE_METATYPE(assets::PictureId)
+Q_DECLARE_METATYPE(forms::PictureKey)
 
 namespace {
+
+QImage picture(PictureKey key)
+{
+    static const assets::BuiltInPictures builtIn;
+    return builtIn.image(key);
+}
 
 // The splash shades, light to dark, and which shade each frame gives bars 1 to 7.
 const std::array<QRgb, 7> kShades = {
@@ -69,27 +77,26 @@ private Q_SLOTS:
 
 void tst_pictures::sizeAsTheModelIsTold_data()
 {
-    QTest::addColumn<PictureId>("id");
+    QTest::addColumn<PictureKey>("key");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("opaque");  // 24-bit pictures carry no transparency
-    QTest::newRow("program icon") << PictureId::ProgramIcon << QSize(32, 32) << false;
-    QTest::newRow("reload arrow") << PictureId::ReloadArrow << QSize(45, 37) << false;
-    QTest::newRow("arrow left") << PictureId::ArrowLeft << QSize(16, 16) << false;
-    QTest::newRow("arrow right") << PictureId::ArrowRight << QSize(16, 16) << false;
-    for (int k = 1; k <= assets::kSplashFrameCount; ++k)
-        QTest::addRow("splash frame %d", k) << assets::splashFrame(k) << QSize(169, 217) << true;
-    QTest::newRow("help icon") << PictureId::HelpIcon << QSize(16, 16) << false;
-    QTest::newRow("help background") << PictureId::HelpBackground << QSize(831, 529) << true;
+    QTest::newRow("program icon") << pictures::ProgramIcon << QSize(32, 32) << false;
+    QTest::newRow("reload arrow") << pictures::ReloadArrow << QSize(45, 37) << false;
+    QTest::newRow("arrow left") << pictures::ArrowLeft << QSize(16, 16) << false;
+    QTest::newRow("arrow right") << pictures::ArrowRight << QSize(16, 16) << false;
+    for (int k = 1; k <= pictures::kSplashFrameCount; ++k)
+        QTest::addRow("splash frame %d", k) << pictures::splashFrame(k) << QSize(169, 217) << true;
+    QTest::newRow("help icon") << pictures::HelpIcon << QSize(16, 16) << false;
+    QTest::newRow("help background") << pictures::HelpBackground << QSize(831, 529) << true;
 }
 
 void tst_pictures::sizeAsTheModelIsTold()
 {
-    QFETCH(PictureId, id);
+    QFETCH(PictureKey, key);
     QFETCH(QSize, size);
     QFETCH(bool, opaque);
-    const assets::PictureSize told = assets::pictureSize(id);
-    QCOMPARE(QSize(told.width, told.height), size);
-    const QImage image = assets::picture(id);
+    QCOMPARE(QSize(key.width, key.height), size);
+    const QImage image = picture(key);
     QCOMPARE(image.size(), size);
     if (opaque)
         QVERIFY(!image.hasAlphaChannel());
@@ -97,25 +104,29 @@ void tst_pictures::sizeAsTheModelIsTold()
 
 void tst_pictures::splashFrameNumbers()
 {
-    QCOMPARE(assets::splashFrame(1), PictureId::SplashFrame1);
-    QCOMPARE(assets::splashFrame(4), PictureId::SplashFrame4);
-    QCOMPARE(assets::splashFrame(7), PictureId::SplashFrame7);
-    QCOMPARE(assets::splashFrame(0), PictureId::None);
-    QCOMPARE(assets::splashFrame(8), PictureId::None);
-    QVERIFY(assets::picture(PictureId::None).isNull());
+    // Every picture has an id of its own: the provider knows a picture by its id alone.
+    std::set<int> ids = {pictures::ProgramIcon.id, pictures::ReloadArrow.id, pictures::ArrowLeft.id,
+                         pictures::ArrowRight.id, pictures::HelpIcon.id, pictures::HelpBackground.id};
+    for (int k = 1; k <= pictures::kSplashFrameCount; ++k)
+        ids.insert(pictures::splashFrame(k).id);
+    QCOMPARE(ids.size(), std::size_t(6 + 7));
+    QVERIFY(!ids.count(0));
+    QVERIFY(pictures::splashFrame(0).isNone());
+    QVERIFY(pictures::splashFrame(8).isNone());
+    QVERIFY(picture(PictureKey{}).isNull());
 }
 
 void tst_pictures::splashFrameExact_data()
 {
     QTest::addColumn<int>("frame");
-    for (int k = 1; k <= assets::kSplashFrameCount; ++k)
+    for (int k = 1; k <= pictures::kSplashFrameCount; ++k)
         QTest::addRow("frame %d", k) << k;
 }
 
 void tst_pictures::splashFrameExact()
 {
     QFETCH(int, frame);
-    const QImage image = assets::picture(assets::splashFrame(frame));
+    const QImage image = picture(pictures::splashFrame(frame));
     QCOMPARE(image.size(), QSize(169, 217));
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -131,7 +142,7 @@ void tst_pictures::splashFrameExact()
 void tst_pictures::helpBackgroundTopBandBlank()
 {
     // The help text and its frame lie over this band.
-    const QImage image = assets::picture(PictureId::HelpBackground);
+    const QImage image = picture(pictures::HelpBackground);
     const QRect band(0, 0, image.width(), 76);
     QCOMPARE(countPixels(image, band, kWhite), band.width() * band.height());
 }
@@ -155,7 +166,7 @@ void tst_pictures::helpBackgroundShowsTheBoard()
 {
     QFETCH(QPoint, at);
     QFETCH(QColor, colour);
-    const QImage image = assets::picture(PictureId::HelpBackground);
+    const QImage image = picture(pictures::HelpBackground);
     QCOMPARE(QColor(image.pixel(at)), colour);
 }
 
@@ -172,13 +183,13 @@ void tst_pictures::helpBackgroundText()
 {
     QFETCH(QRect, area);
     QFETCH(QColor, colour);
-    const QImage image = assets::picture(PictureId::HelpBackground);
+    const QImage image = picture(pictures::HelpBackground);
     QVERIFY2(countPixels(image, area, colour.rgb()) >= 20, "too few pixels of the text's colour");
 }
 
 void tst_pictures::helpIcon()
 {
-    const QImage image = assets::picture(PictureId::HelpIcon);
+    const QImage image = picture(pictures::HelpIcon);
     QCOMPARE(qAlpha(image.pixel(15, 15)), 0);  // round the bubble the window's title bar shows through
     const QColor bubble(image.pixel(3, 7));
     QVERIFY(bubble.red() > 0xC0 && bubble.green() > 0xC0 && bubble.blue() < 0x60);

@@ -1,10 +1,12 @@
 // The Qt rendering of the window model, on a small window made for the purpose: what the model holds
 // reaches the screen, and what the user does reaches the model, which decides.
+#include "assets/built_in_pictures.h"
 #include "forms/application.h"
 #include "forms/qt/qt_message_boxes.h"
 #include "forms/qt/view_factory.h"
 #include "forms/virtual_clock.h"
 #include "harness.h"
+#include "pictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,7 +63,7 @@ struct ProbeControls : ControlSet {
         bar.setBorderWidth(5);
         arrow.setGeometry(3000, 900, 900, 900);
         arrow.setStretch(true);
-        arrow.setPicture(assets::PictureId::ArrowLeft);
+        arrow.setPicture(pictures::ArrowLeft);
         box.setGeometry(0, 2400, 3000, 450);
         box.setTabIndex(1);
         ok.setGeometry(3000, 2400, 1500, 450);
@@ -142,7 +144,7 @@ protected:
         setMaxButton(maxButton);
         setShowInTaskbar(inTaskbar);
         setStartUpPosition(position, 1500, 3000);
-        setIcon(assets::PictureId::ProgramIcon);
+        setIcon(pictures::ProgramIcon);
     }
     void Form_Load() override
     {
@@ -192,9 +194,10 @@ protected:
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-// A probe window on virtual time, rendered by the Qt views. The factory comes first: it outlives them.
+// A probe window on virtual time, rendered by the Qt views. The pictures and the factory come first: they outlive them.
 struct Rig {
-    qt::QtViewFactory views;
+    assets::BuiltInPictures pictures;
+    qt::QtViewFactory views{pictures};
     VirtualClock clock;
     ScriptedMessageBoxes boxes;
     FixedRandom random;
@@ -435,7 +438,7 @@ void TestRendering::formPictureIsDrawnFromTheTopLeft()
 {
     Rig rig;
     rig.c().back.setVisible(false);
-    rig.probe.setPicture(assets::PictureId::ArrowLeft);
+    rig.probe.setPicture(pictures::ArrowLeft);
     const QImage image = rig.canvasImage();
     QCOMPARE(colorAt(image, 9, 8), QColor(Qt::black));  // inside the 16 x 16 arrow
     QCOMPARE(colorAt(image, 1, 1), QColor(Qt::white));  // its transparent corner shows the form's colour

@@ -105,7 +105,7 @@ class tst_screen_paths : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { qt::applyLook(*qApp); }  // the style and font of the game
+    void initTestCase() { qt::applyLook(); }  // the style and font of the game
 
     // Alt alone gives the menu bar the keyboard: its first title shows highlighted, the arrows move along
     // the titles, a letter that is no title's goes nowhere, and Escape gives the letter box its keys back.

@@ -1,8 +1,8 @@
 // The start-up, player-count, design, help and About windows through Qt, as a player meets them: the
 // windows' flags and titles, widgets clicked, canvases read back. Time is virtual.
-#include "assets/pictures.h"
 #include "forms/qt/painting.h"
 #include "game/frmRopewell.h"
+#include "pictures.h"
 #include "screen_run.h"
 #include "phrase/frmWord.h"
 #include "shell/frmAcerca.h"
@@ -67,7 +67,7 @@ private Q_SLOTS:
         const QRect load = pixels(splash.controls().imgLoad);
         for (int k = 1; k <= 2; ++k) {
             run.tick(75);
-            const QImage frame = assets::picture(assets::splashFrame(k));
+            const QImage frame = run.pictures.image(pictures::splashFrame(k));
             const QImage shown = ScreenRun::canvas(splash);
             for (const QPoint at : {QPoint(80, 10), QPoint(80, 42), QPoint(20, 200)})
                 QCOMPARE(shown.pixel(load.topLeft() + at), frame.pixel(at));
@@ -218,7 +218,7 @@ private Q_SLOTS:
         run.settle();
         QWidget* window = qt::windowOf(help);
         QCOMPARE(window->windowTitle(), QStringLiteral("Ayuda-RPWL TVR"));
-        const QImage picture = assets::picture(assets::PictureId::HelpBackground);
+        const QImage picture = run.pictures.image(pictures::HelpBackground);
         QCOMPARE(picture.size(), QSize(831, 529));
         QCOMPARE(qt::canvasOf(help)->size(), QSize(745, 441));
         const QList<QPoint> inside{QPoint(60, 150), QPoint(400, 300), QPoint(744, 440)};

@@ -1,6 +1,7 @@
 // The designs of the letter cells: the board's painter, and the design window with its preview and the
 // hand-back to the board.
 #include "game/board_fixture.h"
+#include "pictures.h"
 #include "shell/frmDiseno.h"
 
 #include <QTest>
@@ -174,7 +175,7 @@ private Q_SLOTS:
         QCOMPARE(w.backColor(), kWhite);
         QCOMPARE(w.borderStyle(), BorderStyle::FixedSingle);
         QVERIFY(!w.controlBox() && !w.minButton() && !w.maxButton());
-        QCOMPARE(w.icon(), assets::PictureId::ProgramIcon);
+        QCOMPARE(w.icon(), pictures::ProgramIcon);
         QCOMPARE(w.clientWidth(), 6255);
         QCOMPARE(w.clientHeight(), 2895);
         QCOMPARE(w.startUpPosition(), StartUpPosition::Manual);

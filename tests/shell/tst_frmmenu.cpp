@@ -2,6 +2,7 @@
 // from the box every 10 ms, "CONTINUAR>>>" and the close box.
 #include "game/frmRopewell.h"
 #include "harness.h"
+#include "pictures.h"
 #include "shell/frmMenu.h"
 
 #include <QTest>
@@ -53,7 +54,7 @@ private Q_SLOTS:
         auto& c = run.c();
         QCOMPARE(w.caption(), QStringLiteral("ROPEWELL Tevanor"));
         QCOMPARE(w.backColor(), kWhite);
-        QCOMPARE(w.icon(), assets::PictureId::ProgramIcon);
+        QCOMPARE(w.icon(), pictures::ProgramIcon);
         QCOMPARE(w.borderStyle(), BorderStyle::Sizable);
         QVERIFY(w.controlBox() && w.minButton() && !w.maxButton());
         QCOMPARE(w.clientWidth(), 4935);

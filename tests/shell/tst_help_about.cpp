@@ -1,6 +1,7 @@
 // The help and About windows: their design, one window each however often they are asked for, the
 // read-only help text, and their lives beside the board.
 #include "game/board_fixture.h"
+#include "pictures.h"
 #include "shell/frmAcerca.h"
 #include "shell/frmAyuda.h"
 #include "screen_log.h"
@@ -41,15 +42,15 @@ private Q_SLOTS:
         auto& c = w.controls();
         QCOMPARE(w.caption(), QStringLiteral("Ayuda-RPWL TVR"));
         QCOMPARE(w.backColor(), kWhite);
-        QCOMPARE(w.picture(), assets::PictureId::HelpBackground);
-        QCOMPARE(w.icon(), assets::PictureId::HelpIcon);
+        QCOMPARE(w.picture(), pictures::HelpBackground);
+        QCOMPARE(w.icon(), pictures::HelpIcon);
         QCOMPARE(w.borderStyle(), BorderStyle::Sizable);
         QVERIFY(w.controlBox() && w.minButton() && !w.maxButton());
         QCOMPARE(w.clientWidth(), 11175);
         QCOMPARE(w.clientHeight(), 6615);
         QCOMPARE(w.startUpPosition(), StartUpPosition::CenterOwner);
         // The picture is larger than the window: it is cut off, never scaled.
-        const auto picture = assets::pictureSize(assets::PictureId::HelpBackground);
+        const auto picture = pictures::HelpBackground;
         QCOMPARE(picture.width, 831);
         QCOMPARE(picture.height, 529);
         QVERIFY(picture.width * kTwipsPerPixel > w.clientWidth() && picture.height * kTwipsPerPixel > w.clientHeight());
@@ -109,7 +110,7 @@ private Q_SLOTS:
         auto& c = w.controls();
         QCOMPARE(w.caption(), QString());
         QCOMPARE(w.backColor(), kButtonFace);  // the desktop's own
-        QCOMPARE(w.icon(), assets::PictureId::ProgramIcon);
+        QCOMPARE(w.icon(), pictures::ProgramIcon);
         QCOMPARE(w.borderStyle(), BorderStyle::FixedSingle);
         QVERIFY(w.controlBox() && !w.minButton() && !w.maxButton());
         QCOMPARE(w.clientWidth(), 5295);
@@ -120,7 +121,7 @@ private Q_SLOTS:
         QVERIFY(!c.Shape1.filled());
         QCOMPARE(geometry(c.Image1), (QList<int>{2040, 360, 1215, 1200}));
         QVERIFY(c.Image1.stretch());
-        QCOMPARE(c.Image1.picture(), assets::PictureId::ProgramIcon);
+        QCOMPARE(c.Image1.picture(), pictures::ProgramIcon);
 
         const struct {
             const Label& label;

@@ -2,6 +2,7 @@
 // from the start of the run to the first board.
 #include "game/frmRopewell.h"
 #include "harness.h"
+#include "pictures.h"
 #include "shell/frmInicio.h"
 #include "shell/frmMenu.h"
 #include "screen_log.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int kTick = 75;
 
-assets::PictureId frame(int k) { return assets::splashFrame(k); }
+forms::PictureKey frame(int k) { return pictures::splashFrame(k); }
 
 // A run from its start, with every window's shows written down and every frame put into imgLoad.
 struct StartRun {
@@ -53,7 +54,7 @@ private Q_SLOTS:
         QCOMPARE(w.borderStyle(), BorderStyle::None);
         QVERIFY(!w.showInTaskbar());
         QCOMPARE(w.backColor(), kWhite);
-        QCOMPARE(w.icon(), assets::PictureId::ProgramIcon);
+        QCOMPARE(w.icon(), pictures::ProgramIcon);
         QCOMPARE(w.clientWidth(), 6615);
         QCOMPARE(w.clientHeight(), 4695);
         QCOMPARE(w.startUpPosition(), StartUpPosition::CenterScreen);
@@ -68,14 +69,14 @@ private Q_SLOTS:
         QCOMPARE(c.Shape2.borderWidth(), 2);
         // The icon enlarged, framed by Shape2 drawn over its edge.
         QVERIFY(c.Image17.stretch());
-        QCOMPARE(c.Image17.picture(), assets::PictureId::ProgramIcon);
+        QCOMPARE(c.Image17.picture(), pictures::ProgramIcon);
         QCOMPARE((QList<int>{c.Image17.left(), c.Image17.top(), c.Image17.width(), c.Image17.height()}),
                  (QList<int>{240, 960, 3495, 3255}));
         QCOMPARE((QList<int>{c.Shape2.left(), c.Shape2.top(), c.Shape2.width(), c.Shape2.height()}),
                  (QList<int>{240, 960, 3495, 3255}));
         QVERIFY(c.Shape2.zOrder() > c.Image17.zOrder());
         // Empty until the first tick; a frame fills exactly its designed place.
-        QCOMPARE(c.imgLoad.picture(), assets::PictureId::None);
+        QVERIFY(c.imgLoad.picture().isNone());
         QVERIFY(!c.imgLoad.stretch());
         QCOMPARE((QList<int>{c.imgLoad.left(), c.imgLoad.top(), c.imgLoad.width(), c.imgLoad.height()}),
                  (QList<int>{3840, 960, 2535, 3255}));

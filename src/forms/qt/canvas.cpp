@@ -1,8 +1,8 @@
 #include "forms/qt/canvas.h"
 
-#include "assets/pictures.h"
 #include "forms/form.h"
 #include "forms/qt/painting.h"
+#include "forms/qt/picture_provider.h"
 #include "forms/qt/user_actions.h"
 
 #include <QMouseEvent>
@@ -13,8 +13,8 @@
 
 namespace forms::qt {
 
-Canvas::Canvas(const Form& form, UserActions& actions, QWidget* parent)
-    : QWidget(parent), form_(&form), actions_(actions),
+Canvas::Canvas(const Form& form, UserActions& actions, const PictureProvider& pictures, QWidget* parent)
+    : QWidget(parent), form_(&form), actions_(actions), pictures_(pictures),
       clientSize_(toPixels(form.clientWidth()), toPixels(form.clientHeight()))
 {
     setObjectName(QStringLiteral("canvas"));
@@ -79,14 +79,14 @@ void Canvas::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRegion& area = event->region();
     painter.fillRect(area.boundingRect(), toQColor(form_->backColor()));
-    if (form_->picture() != assets::PictureId::None)
-        painter.drawImage(QPoint(0, 0), assets::picture(form_->picture()));
+    if (!form_->picture().isNone())
+        painter.drawImage(QPoint(0, 0), pictures_.image(form_->picture()));
     for (const Drawn& drawn : drawn_) {
         if (drawn.painted.isEmpty() || !area.intersects(drawn.painted))
             continue;
         painter.save();
         painter.setClipRect(drawn.painted);
-        paintControl(painter, *drawn.control);
+        paintControl(painter, *drawn.control, pictures_);
         painter.restore();
     }
 }

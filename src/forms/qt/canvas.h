@@ -1,6 +1,5 @@
 #pragma once
 
-#include "assets/picture_ids.h"
 #include "forms/controls.h"
 
 #include <QRect>
@@ -10,14 +9,15 @@
 
 namespace forms::qt {
 
+class PictureProvider;
 class UserActions;
 
 // The client area of a window. It draws its form's back colour and picture and, over them, the labels,
-// shapes, lines and images in their designed order, and it finds the label or image under a click. The
+// shapes, lines and images in their stacking order, and it finds the label or image under a click. The
 // widgets of the other controls lie on it, above everything it draws.
 class Canvas : public QWidget {
 public:
-    Canvas(const Form& form, UserActions& actions, QWidget* parent);
+    Canvas(const Form& form, UserActions& actions, const PictureProvider& pictures, QWidget* parent);
 
     static bool draws(const Control& control);  // labels, shapes, lines and images
     QSize sizeHint() const override { return clientSize_; }
@@ -42,10 +42,11 @@ private:
 
     const Form* form_;
     UserActions& actions_;
+    const PictureProvider& pictures_;
     QSize clientSize_;
     std::vector<Drawn> drawn_;  // by zOrder; the controls drawn elsewhere leave their place empty
     Color backColor_ = kButtonFace;  // what is shown of the form's own properties
-    assets::PictureId picture_ = assets::PictureId::None;
+    PictureKey picture_;
     Control* pressed_ = nullptr;
 };
 

@@ -16,8 +16,9 @@
 
 namespace forms::qt {
 
-ControlWidgets::ControlWidgets(const Form& form, QWidget& canvas, UserActions& actions)
-    : canvas_(canvas), actions_(actions)
+ControlWidgets::ControlWidgets(const Form& form, QWidget& canvas, UserActions& actions,
+                               const PictureProvider& pictures)
+    : canvas_(canvas), actions_(actions), sync_(pictures)
 {
     items_.resize(form.controlList().size());
     for (Control* control : form.controlList()) {
@@ -49,21 +50,20 @@ ControlWidgets::WidgetKind ControlWidgets::widgetKindFor(const Control& control)
     }
 }
 
-ControlWidgets::Item* ControlWidgets::itemOf(const Control& control)
+bool ControlWidgets::holds(const Control& control) const
 {
     const auto index = std::size_t(control.zOrder());
-    return index < items_.size() && items_[index].control == &control ? &items_[index] : nullptr;
+    return index < items_.size() && items_[index].control == &control;
 }
 
-const ControlWidgets::Item* ControlWidgets::itemOf(const Control& control) const
+ControlWidgets::Item* ControlWidgets::itemOf(const Control& control)
 {
-    return const_cast<ControlWidgets*>(this)->itemOf(control);
+    return holds(control) ? &items_[std::size_t(control.zOrder())] : nullptr;
 }
 
 QWidget* ControlWidgets::widgetOf(const Control& control) const
 {
-    const Item* item = itemOf(control);
-    return item ? item->widget : nullptr;
+    return holds(control) ? items_[std::size_t(control.zOrder())].widget : nullptr;
 }
 
 Control* ControlWidgets::controlOf(const QObject* widget) const { return controlOfWidget_.value(widget); }
@@ -125,7 +125,7 @@ void ControlWidgets::create(Item& item)
         QObject::connect(button, &QAbstractButton::clicked, &canvas_, [this, &control] { actions_.clicked(control); });
     widget->setObjectName(control.name());
     item.widget = widget;
-    item.picture = assets::PictureId::None;
+    item.picture = {};
     controlOfWidget_.insert(widget, &control);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "assets/picture_ids.h"
 #include "forms/controls.h"
 #include "forms/qt/widget_sync.h"
 
@@ -13,15 +12,16 @@ class QWidget;
 
 namespace forms::qt {
 
+class PictureProvider;
 class UserActions;
 
 // The widgets of a window's text boxes, command buttons, option buttons and check boxes, on its canvas
 // above what the canvas draws: the kind of widget each control gets, made at the load and made anew
-// when the control needs another kind, stacked in the designed order and tabbed in TabIndex order. What
+// when the control needs another kind, stacked in the model's order and tabbed in TabIndex order. What
 // a user does with them goes to the window's UserActions; what they show follows the model.
 class ControlWidgets {
 public:
-    ControlWidgets(const Form& form, QWidget& canvas, UserActions& actions);
+    ControlWidgets(const Form& form, QWidget& canvas, UserActions& actions, const PictureProvider& pictures);
     ControlWidgets(const ControlWidgets&) = delete;
     ControlWidgets& operator=(const ControlWidgets&) = delete;
 
@@ -38,12 +38,12 @@ private:
         Control* control = nullptr;
         WidgetKind widgetKind = WidgetKind::None;
         QWidget* widget = nullptr;
-        assets::PictureId picture = assets::PictureId::None;  // buttons: the picture shown
+        PictureKey picture;  // buttons: the picture shown
     };
 
     static WidgetKind widgetKindFor(const Control& control);
+    bool holds(const Control& control) const;  // an item of this window's load
     Item* itemOf(const Control& control);
-    const Item* itemOf(const Control& control) const;
     void create(Item& item);
     void replace(Item& item);
     void setTabOrder();

@@ -4,6 +4,7 @@
 #include "forms/qt/control_widgets.h"
 #include "forms/qt/menu_binding.h"
 #include "forms/qt/painting.h"
+#include "forms/qt/picture_provider.h"
 #include "forms/qt/text_editor.h"
 #include "forms/qt/widget_sync.h"
 
@@ -65,10 +66,9 @@ private:
     FormWindow& window_;
 };
 
-FormWindow::FormWindow(Form& form)
-    : QWidget(nullptr, windowFlagsFor(form)), form_(form), guard_(*this, form, [this](const QObject* object) {
-          return controlUnder(object);
-      })
+FormWindow::FormWindow(Form& form, const PictureProvider& pictures)
+    : QWidget(nullptr, windowFlagsFor(form)), form_(form), pictures_(pictures),
+      guard_(*this, form, [this](const QObject* object) { return controlUnder(object); })
 {
     setObjectName(form.name());
     setAttribute(Qt::WA_QuitOnClose, false);  // the model ends the run, not the last window
@@ -76,8 +76,8 @@ FormWindow::FormWindow(Form& form)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    canvas_ = new Canvas(form, userActions(), this);
-    widgets_ = std::make_unique<ControlWidgets>(form, *canvas_, userActions());
+    canvas_ = new Canvas(form, userActions(), pictures, this);
+    widgets_ = std::make_unique<ControlWidgets>(form, *canvas_, userActions(), pictures);
     layout->addWidget(canvas_);
     if (form.borderStyle() == BorderStyle::Sizable) {
         canvas_->setMinimumSize(0, 0);
@@ -171,9 +171,9 @@ void FormWindow::applyWindowProperties()
     const QString title = form_.caption().isEmpty() ? QStringLiteral(" ") : form_.caption();
     if (windowTitle() != title)
         setWindowTitle(title);
-    if (icon_ != form_.icon() || windowIcon().isNull() != (form_.icon() == assets::PictureId::None)) {
+    if (icon_ != form_.icon() || windowIcon().isNull() != form_.icon().isNone()) {
         icon_ = form_.icon();
-        setWindowIcon(iconFor(icon_));
+        setWindowIcon(iconFor(pictures_.image(icon_)));
     }
     canvas_->formChanged();
 }
@@ -401,7 +401,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-// The keys a control's widget takes as designed where Qt's own does otherwise; true: the key is taken.
+// The keys a control's widget takes as a classic form does where Qt does otherwise; true: the key is taken.
 bool FormWindow::keyPressed(QObject* watched, const QKeyEvent& key)
 {
     if (released_)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "assets/picture_ids.h"
 #include "forms/application.h"
 #include "forms/qt/input_guard.h"
 #include "forms/qt/user_actions.h"
@@ -14,6 +13,7 @@ namespace forms::qt {
 class Canvas;
 class ControlWidgets;
 class MenuBinding;
+class PictureProvider;
 
 // The Qt window of one load of a form, and the coordinator of its parts: the canvas draws the labels,
 // shapes, lines and images; the control widgets (text boxes, buttons) lie on it; the menu binding holds
@@ -23,7 +23,7 @@ class MenuBinding;
 // own events is being handled.
 class FormWindow : public QWidget, public FormView, private UserActions {
 public:
-    explicit FormWindow(Form& form);
+    FormWindow(Form& form, const PictureProvider& pictures);
     ~FormWindow() override;
 
     void controlChanged(Control& control) override;
@@ -67,11 +67,12 @@ private:
     void placeOnScreen();
 
     Form& form_;
+    const PictureProvider& pictures_;
     InputGuard guard_;
     Canvas* canvas_ = nullptr;  // a child widget: deleted first
     std::unique_ptr<MenuBinding> menus_;
     std::unique_ptr<ControlWidgets> widgets_;
-    assets::PictureId icon_ = assets::PictureId::None;
+    PictureKey icon_;
     bool released_ = false;
     bool deleteQueued_ = false;
     bool shownOnce_ = false;

@@ -129,8 +129,8 @@ void InputGuard::windowEvent(const QEvent* event)
         else
             bringForwardAnEnabledWindow();
     } else if (event->type() == QEvent::WindowStateChange) {
-        restoreIfMinimisedAgainstItsDesign();
-        restoreIfMaximisedAgainstItsDesign();
+        restoreIfMinimisedWithoutMinimiseBox();
+        restoreIfMaximisedWithoutMaximiseBox();
     }
 }
 
@@ -153,7 +153,7 @@ void InputGuard::bringForwardAnEnabledWindow()
     }
 }
 
-void InputGuard::restoreIfMinimisedAgainstItsDesign()
+void InputGuard::restoreIfMinimisedWithoutMinimiseBox()
 {
     if (!window_.isMinimized() || window_.windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
         return;
@@ -169,7 +169,7 @@ void InputGuard::restoreIfMinimisedAgainstItsDesign()
 
 // Maximised, a window designed at a fixed layout would show its controls in one corner of the screen;
 // its own size comes back, as the window manager kept it.
-void InputGuard::restoreIfMaximisedAgainstItsDesign()
+void InputGuard::restoreIfMaximisedWithoutMaximiseBox()
 {
     if (!window_.isMaximized() || window_.windowFlags().testFlag(Qt::WindowMaximizeButtonHint))
         return;

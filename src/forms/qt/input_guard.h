@@ -13,14 +13,14 @@ class Form;
 
 namespace forms::qt {
 
-// What a window drops of the user's input while it takes none. A disabled window of the design looks
+// What a window drops of the user's input while it takes none. A disabled window looks
 // the same and keeps its timers, but takes no clicks, keys, menus, shortcut keys or text: setEnabled(false)
 // would grey every widget, so its widgets stay enabled and their input events are dropped here, before
 // any of them handles one. So are those of a control inside a disabled frame, which keeps its look too.
 // A released window drops all of it. The message boxes a window owns are windows of their own and keep
 // their input. The desktop's close requests are not input: the model answers them (FormWindow::closeEvent).
 //
-// A window manager can still activate a disabled window, or minimise or maximise one designed without
+// A window manager can still activate a disabled window, or minimise or maximise one made without
 // that box: the first brings the run's frontmost enabled window forward again, as a desktop that cannot
 // activate a disabled window would show it; the others restore the window at once. Either way the
 // player is never left facing a window that answers nothing, or a layout lost in a corner.
@@ -52,8 +52,8 @@ private:
     void watch(QObject* object);
     void closePopups();
     void bringForwardAnEnabledWindow();
-    void restoreIfMinimisedAgainstItsDesign();
-    void restoreIfMaximisedAgainstItsDesign();
+    void restoreIfMinimisedWithoutMinimiseBox();
+    void restoreIfMaximisedWithoutMaximiseBox();
 
     QWidget& window_;
     const Form* form_;

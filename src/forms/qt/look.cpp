@@ -62,9 +62,8 @@ public:
 
 }  // namespace
 
-void applyLook(QApplication& application)
+void applyLook()
 {
-    Q_UNUSED(application);
     QApplication::setStyle(new Style);  // the application owns it
     QApplication::setFont(QFont(QStringLiteral("Calibri"), 9));
 }

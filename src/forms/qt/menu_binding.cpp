@@ -35,7 +35,7 @@ MenuBinding::MenuBinding(const Form& form, QWidget& window, UserActions& actions
     if (menus.empty())
         return;
     menuBar_ = new QMenuBar(&window);
-    menuBar_->setNativeMenuBar(false);  // part of the window, as designed
+    menuBar_->setNativeMenuBar(false);  // part of the window, never a desktop-wide menu
     for (MenuEntry* top : menus) {
         QAction* action = nullptr;
         if (top->entries().empty()) {

@@ -1,6 +1,6 @@
 #include "forms/qt/painting.h"
 
-#include "assets/pictures.h"
+#include "forms/qt/picture_provider.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -32,19 +32,26 @@ Qt::Alignment toQAlignment(Align align)
     return Qt::AlignLeft;
 }
 
-QIcon iconFor(assets::PictureId id)
+QIcon iconFor(const QImage& image)
 {
-    const QImage image = assets::picture(id);
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+QRect pixelRect(int left, int top, int width, int height)
+{
+    return QRect(QPoint(toPixels(left), toPixels(top)), QPoint(toPixels(left + width) - 1, toPixels(top + height) - 1));
 }
 
 QRect pixelRect(const Control& control)
 {
-    const int left = control.absoluteLeft();
-    const int top = control.absoluteTop();
-    const int right = toPixels(left + std::max(0, control.width()));
-    const int bottom = toPixels(top + std::max(0, control.height()));
-    return QRect(QPoint(toPixels(left), toPixels(top)), QPoint(right - 1, bottom - 1));
+    return pixelRect(control.absoluteLeft(), control.absoluteTop(), std::max(0, control.width()),
+                     std::max(0, control.height()));
+}
+
+QPointF linePixel(int x, int y, int penWidth)
+{
+    const double offset = penWidth % 2 == 1 ? 0.5 : 0.0;
+    return {toPixels(x) + offset, toPixels(y) + offset};
 }
 
 QRect containerClip(const Control& control)
@@ -61,9 +68,7 @@ QPointF linePoint(const Line& line, int x, int y)
 {
     const int originX = line.container() ? line.container()->absoluteLeft() : 0;
     const int originY = line.container() ? line.container()->absoluteTop() : 0;
-    // Odd pen widths are centred on a pixel, even ones on a pixel edge: both stay sharp.
-    const double offset = line.borderWidth() % 2 == 1 ? 0.5 : 0.0;
-    return {toPixels(originX + x) + offset, toPixels(originY + y) + offset};
+    return linePixel(originX + x, originY + y, line.borderWidth());
 }
 
 void paintLabel(QPainter& p, const Label& label)
@@ -76,7 +81,7 @@ void paintLabel(QPainter& p, const Label& label)
     p.setFont(toQFont(label.font()));
     p.setPen(toQColor(label.enabled() ? label.foreColor() : kGrayText));
     // A classic label steps its wrapped lines by the font's height, with no leading between them:
-    // QPainter::drawText adds the leading and pushes a second line out of a label designed for two.
+    // QPainter::drawText adds the leading and pushes a second line out of a label sized for two.
     QTextLayout layout(QString(label.caption()).replace(QLatin1Char('\n'), QChar::LineSeparator), p.font());
     QTextOption option(toQAlignment(label.alignment()));
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -135,9 +140,9 @@ void paintLine(QPainter& p, const Line& line)
     p.drawLine(linePoint(line, line.x1(), line.y1()), linePoint(line, line.x2(), line.y2()));
 }
 
-void paintImage(QPainter& p, const Image& image)
+void paintImage(QPainter& p, const Image& image, const PictureProvider& pictures)
 {
-    const QImage picture = assets::picture(image.picture());
+    const QImage picture = pictures.image(image.picture());
     if (picture.isNull())
         return;
     const QRect r = pixelRect(image);
@@ -167,13 +172,13 @@ QRect paintedRect(const Control& control)
     return r & containerClip(control);
 }
 
-void paintControl(QPainter& painter, const Control& control)
+void paintControl(QPainter& painter, const Control& control, const PictureProvider& pictures)
 {
     switch (control.kind()) {
     case Kind::Label: paintLabel(painter, static_cast<const Label&>(control)); break;
     case Kind::Shape: paintShape(painter, static_cast<const Shape&>(control)); break;
     case Kind::Line: paintLine(painter, static_cast<const Line&>(control)); break;
-    case Kind::Image: paintImage(painter, static_cast<const Image&>(control)); break;
+    case Kind::Image: paintImage(painter, static_cast<const Image&>(control), pictures); break;
     default: break;
     }
 }

@@ -39,7 +39,7 @@ MsgAnswer QtMessageBoxes::show(const MessageBoxRequest& request)
         box->button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     }
     for (QAbstractButton* button : box->buttons())
-        button->setIcon(QIcon());  // plain buttons, as the designs show them
+        button->setIcon(QIcon());  // plain buttons, without the style's icons
     box->exec();
     const bool yes = box && box->standardButton(box->clickedButton()) == QMessageBox::Yes;
     delete box.data();

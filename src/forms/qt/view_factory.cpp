@@ -17,7 +17,7 @@ FormView* QtViewFactory::createView(Form& form)
 {
     windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [](const QPointer<QWidget>& w) { return w.isNull(); }),
                    windows_.end());
-    auto* window = new FormWindow(form);
+    auto* window = new FormWindow(form, pictures_);
     windows_.emplace_back(window);
     return window;
 }

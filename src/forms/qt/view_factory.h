@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/application.h"
+#include "forms/qt/picture_provider.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -9,12 +10,12 @@
 
 namespace forms::qt {
 
-// Creates one top-level Qt window for each shown form. Create it before the Application and the
-// forms, so that it outlives them: its destructor deletes the released windows that the event loop
-// did not get to.
+// Creates one top-level Qt window for each shown form, drawing the pictures that `pictures` gives.
+// Create it before the Application and the forms, so that it outlives them: its destructor deletes the
+// released windows that the event loop did not get to.
 class QtViewFactory : public ViewFactory {
 public:
-    QtViewFactory() = default;
+    explicit QtViewFactory(const PictureProvider& pictures) : pictures_(pictures) {}
     ~QtViewFactory() override;
     QtViewFactory(const QtViewFactory&) = delete;
     QtViewFactory& operator=(const QtViewFactory&) = delete;
@@ -22,6 +23,7 @@ public:
     FormView* createView(Form& form) override;
 
 private:
+    const PictureProvider& pictures_;
     std::vector<QPointer<QWidget>> windows_;
 };
 

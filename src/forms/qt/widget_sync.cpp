@@ -1,8 +1,8 @@
 #include "forms/qt/widget_sync.h"
 
-#include "assets/pictures.h"
 #include "forms/qt/painting.h"
 #include "forms/qt/password_style.h"
+#include "forms/qt/picture_provider.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -15,7 +15,7 @@ namespace forms::qt {
 
 namespace {
 
-// Multi-line text keeps the designs' CR LF line ends; the widget has its own.
+// The model's multi-line text keeps CR LF line ends; the widget has its own.
 QString displayedText(const QString& text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 void setFontOf(QWidget& widget, const Font& font)
@@ -41,10 +41,10 @@ void setTextColors(QPalette& palette, QPalette::ColorRole role, Color color)
 
 }  // namespace
 
-WidgetSync::WidgetSync() = default;
+WidgetSync::WidgetSync(const PictureProvider& pictures) : pictures_(pictures) {}
 WidgetSync::~WidgetSync() = default;
 
-void WidgetSync::show(QWidget& widget, const Control& control, assets::PictureId& picture)
+void WidgetSync::show(QWidget& widget, const Control& control, PictureKey& picture)
 {
     const QRect rect = pixelRect(control);
     if (widget.geometry() != rect)
@@ -110,7 +110,7 @@ void WidgetSync::showTextBox(QWidget& editor, const TextBox& box)
     }
 }
 
-void WidgetSync::showButton(QAbstractButton& widget, const ButtonBase& button, assets::PictureId& picture)
+void WidgetSync::showButton(QAbstractButton& widget, const ButtonBase& button, PictureKey& picture)
 {
     setFontOf(widget, button.font());
     if (widget.text() != button.caption())
@@ -125,8 +125,8 @@ void WidgetSync::showButton(QAbstractButton& widget, const ButtonBase& button, a
         }
         if (picture != button.picture()) {
             picture = button.picture();
-            const QImage image = assets::picture(button.picture());
-            widget.setIcon(iconFor(button.picture()));
+            const QImage image = pictures_.image(picture);
+            widget.setIcon(iconFor(image));
             widget.setIconSize(image.size());
         }
     } else {
