@@ -137,9 +137,7 @@ bool Application::editText(TextBox& box, const QString& text, int caret)
     if (!acceptsInput(box) || box.locked())
         return false;
     Dispatch dispatch(*this);
-    // A box cuts whatever arrives at its maximum length, as it does for typing.
-    box.setText(box.withinMaxLength(text));
-    box.setSelection(caret, 0);
+    box.applyEdit(text, caret);
     return true;
 }
 
