@@ -204,10 +204,13 @@ bool Application::shortcut(Form& form, Shortcut key)
 
 bool Application::requestClose(Form& form)
 {
-    if (ended_ || !form.loaded() || !form.enabled() || !form.controlBox())
+    if (ended_ || !form.loaded() || !form.enabled() || (!form.onCloseRequest && !form.controlBox()))
         return false;
     Dispatch dispatch(*this);
-    form.unload();
+    if (const auto handler = form.onCloseRequest)  // a copy: the handler may load the window anew
+        handler();
+    else
+        form.unload();
     return true;
 }
 
