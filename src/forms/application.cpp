@@ -137,9 +137,7 @@ bool Application::editText(TextBox& box, const QString& text, int caret)
     if (!acceptsInput(box) || box.locked())
         return false;
     Dispatch dispatch(*this);
-    // A box cuts whatever arrives at its maximum length, as it does for typing.
-    box.setText(box.withinMaxLength(text));
-    box.setSelection(caret, 0);
+    box.applyEdit(text, caret);
     return true;
 }
 
@@ -206,10 +204,13 @@ bool Application::shortcut(Form& form, Shortcut key)
 
 bool Application::requestClose(Form& form)
 {
-    if (ended_ || !form.loaded() || !form.enabled() || !form.controlBox())
+    if (ended_ || !form.loaded() || !form.enabled() || (!form.onCloseRequest && !form.controlBox()))
         return false;
     Dispatch dispatch(*this);
-    form.unload();
+    if (const auto handler = form.onCloseRequest)  // a copy: the handler may load the window anew
+        handler();
+    else
+        form.unload();
     return true;
 }
 

@@ -46,7 +46,8 @@ public:
     bool click(Control& control);
     bool dblClick(Control& control);
     bool keyPress(TextBox& box, std::int16_t code);
-    // Text that reaches a box without typing (pasting, deleting with the Delete key): not filtered.
+    // Text that reaches a box without typing (pasting, deleting with the Delete key): the text the widget
+    // shows after its edit and its caret. Not filtered; of what it inserted, the box takes what fits.
     bool editText(TextBox& box, const QString& text, int caret);
     bool focus(Control& control);
     // Tab and Shift+Tab: the focus goes to the next or previous stop of the window's tab order.

@@ -114,14 +114,51 @@ void TextBox::setSelection(int start, int length)
     changed();
 }
 
-QString TextBox::withinMaxLength(const QString& text) const
+namespace {
+
+// The first units of the text, never ending on the first half of a character beyond 16 bits.
+QString wholeCharacters(const QString& text, qsizetype length)
 {
-    if (maxLength_ <= 0 || text.size() <= maxLength_)
+    if (length >= text.size())
         return text;
-    qsizetype length = maxLength_;
-    if (text.at(length - 1).isHighSurrogate() && text.at(length).isLowSurrogate())
-        --length;  // never half a character
-    return text.left(length);
+    if (length > 0 && text.at(length - 1).isHighSurrogate() && text.at(length).isLowSurrogate())
+        --length;
+    return text.left(std::max<qsizetype>(length, 0));
+}
+
+}  // namespace
+
+void TextBox::applyEdit(const QString& edited, int caret)
+{
+    caret = std::clamp(caret, 0, int(edited.size()));
+    // What the edit kept of the old text: its end from the caret on, and its start up to the first change.
+    const QStringView after = QStringView(edited).mid(caret);
+    qsizetype tail = 0;
+    if (QStringView(text_).endsWith(after)) {
+        tail = after.size();
+    } else {  // the caret is not after what was inserted (an undo): the common end
+        while (tail < text_.size() && tail < edited.size()
+               && text_.at(text_.size() - 1 - tail) == edited.at(edited.size() - 1 - tail))
+            ++tail;
+    }
+    if (tail > 0 && edited.at(edited.size() - tail).isLowSurrogate())
+        --tail;  // a change ends at a whole character
+    const qsizetype headLimit = std::min(text_.size(), edited.size()) - tail;
+    qsizetype head = 0;
+    while (head < headLimit && text_.at(head) == edited.at(head))
+        ++head;
+    if (head > 0 && edited.at(head - 1).isHighSurrogate())
+        --head;  // ... and starts at one
+    const QString inserted = edited.mid(head, edited.size() - tail - head);
+    const qsizetype room = maxLength_ > 0 ? maxLength_ - (head + tail) : inserted.size();
+    if (room >= inserted.size()) {
+        setText(edited);
+        setSelection(caret, 0);
+        return;
+    }
+    const QString fits = wholeCharacters(inserted, room);
+    setText(text_.left(head) + fits + text_.right(tail));
+    setSelection(int(head + fits.size()), 0);
 }
 
 void TextBox::applyKey(std::int16_t code)
@@ -139,8 +176,8 @@ void TextBox::applyKey(std::int16_t code)
             text.remove(caret - width, width);
             caret -= width;
         }
-    } else if (code >= 0 && code < 32) {
-        return;  // Enter, Escape and other control codes add nothing to the box
+    } else if ((code >= 0 && code < 32) || code == 0x7F) {
+        return;  // Enter, Escape, Delete (0x7F) and other control codes add nothing to the box
     } else if (typed.isLowSurrogate()) {
         // The second half only completes the first one, just typed.
         if (selLength_ > 0 || caret == 0 || !text.at(caret - 1).isHighSurrogate()

@@ -134,8 +134,6 @@ public:
     void setSelection(int start, int length);
     int maxLength() const { return maxLength_; }  // 0: no limit; counted in UTF-16 units, as the text's size
     void setMaxLength(int v) { assign(maxLength_, v); }
-    // The text cut at the last whole character within the maximum length.
-    QString withinMaxLength(const QString& text) const;
     QChar passwordChar() const { return passwordChar_; }  // null: shows its text
     void setPasswordChar(QChar v) { assign(passwordChar_, v); }
     bool multiLine() const { return multiLine_; }
@@ -151,6 +149,10 @@ public:
     // backspace deletes, Enter and other control codes add nothing, the maximum length is kept. A
     // character beyond 16 bits comes as its two halves, and is taken or refused whole.
     void applyKey(std::int16_t code);
+    // Applies an edit the widget made by itself (a paste, a cut, the Delete key), given as the text it
+    // shows and its caret after what it inserted. The maximum length limits only what was inserted: the
+    // text already there stays, and the inserted part is cut at the last whole character that fits.
+    void applyEdit(const QString& edited, int caret);
 
     std::function<void(std::int16_t& keyAscii)> onKeyPress;
     std::function<void()> onDblClick;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -66,6 +67,11 @@ public:
     // A disabled window takes no input at all but looks the same, and its timers go on.
     bool enabled() const { return enabled_; }
     void setEnabled(bool v);
+
+    // What a close request from the desktop runs in place of the unload, set by a window designed
+    // without a close box whose design offers another way back (a window manager may draw a close
+    // button anyway). Without it, such a window refuses the request.
+    std::function<void()> onCloseRequest;
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& v);

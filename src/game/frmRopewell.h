@@ -53,6 +53,7 @@ private:
     void txtLetter_KeyPress(std::int16_t& KeyAscii);
     void cmdReLetra_Click();
     void cmdStrikes_Click();
+    bool lastStrikeWritten() const;
     void tmrStrike_Timer();
     void stopStrikeFlash();
     void cmdWin_Click();

@@ -19,7 +19,7 @@ void frmRopewell::tmrPermit_Timer()
 
 void frmRopewell::cmdOk_Click()
 {
-    if (!isAllowedLetter(c->txtLetter.text()))
+    if (!isAllowedLetter(c->txtLetter.text()) || lastStrikeWritten())
         return;
     Letra_Encontrada = 0;
     Letra_Actual = c->txtLetter.text();
@@ -91,6 +91,10 @@ void frmRopewell::cmdStrikes_Click()
         }
     }
 }
+
+// The eighth strike is final: from the moment its cell is written until the figure's tick brings the
+// death, no letter and no answer may still win.
+bool frmRopewell::lastStrikeWritten() const { return !c->lblStrike(8).caption().isEmpty(); }
 
 void frmRopewell::tmrStrike_Timer()
 {

@@ -12,10 +12,11 @@ void frmRopewell::cmdMore_Click()
 void frmRopewell::cmdMore2_Click() { cmdMore_Click(); }
 
 // Step 2 of tmrPermit. A right answer wins at once; a wrong one fills the strike cells with the loss
-// word, and the figure timer's next tick turns that into the death.
+// word, and the figure timer's next tick turns that into the death. An answer that comes after the
+// eighth strike is dropped.
 void frmRopewell::judgeWholeAnswer()
 {
-    if (module1.Respuesta_Pendiente == kTrue && module1.Juego_Abierto == kTrue) {
+    if (module1.Respuesta_Pendiente == kTrue && module1.Juego_Abierto == kTrue && !lastStrikeWritten()) {
         if (module1.Respuesta_Completa == module1.Frase_Secreta) {
             for (int k = 1; k <= c->lblStrike.count(); ++k)
                 c->lblStrike(k).setCaption(QString());

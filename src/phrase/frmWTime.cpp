@@ -52,6 +52,7 @@ void frmWTime::wireHandlers()
     c->Timer1.onTimer = [this] { Timer1_Timer(); };
     c->cmdOk.onClick = [this] { cmdOk_Click(); };
     c->cmdCancel.onClick = [this] { cmdCancel_Click(); };
+    onCloseRequest = [this] { cmdCancel_Click(); };  // a close button a window manager draws anyway
 }
 
 void frmWTime::Form_Load()

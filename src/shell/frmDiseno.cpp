@@ -42,7 +42,7 @@ void frmDiseno::designForm()
     setCaption(QStringLiteral("ESCOJA UN DISEÑO:"));
     setBackColor(kWhite);
     setBorderStyle(BorderStyle::FixedSingle);
-    setControlBox(false);  // the desktop's close requests are ignored: "ACEPTAR" alone hands the board back
+    setControlBox(false);
     setMinButton(false);
     setMaxButton(false);
     setIcon(pictures::ProgramIcon);
@@ -56,6 +56,7 @@ void frmDiseno::wireHandlers()
     c->Option2.onClick = [this] { Option2_Click(); };
     c->Option3.onClick = [this] { Option3_Click(); };
     c->cmdOk.onClick = [this] { cmdOk_Click(); };
+    onCloseRequest = [this] { cmdOk_Click(); };  // a close button a window manager draws anyway
 }
 
 // Selecting the stored design runs its Click: the preview is painted and the design stored again.

@@ -163,8 +163,6 @@ private Q_SLOTS:
         QVERIFY(run.app.menu(run.c().mnuMenuColors));
         QVERIFY(design.shown());
         QVERIFY(!run.board.enabled());
-        run.app.requestClose(design);  // it has no close box
-        QVERIFY(design.loaded() && !run.board.enabled());
         run.click(design.controls().Option2);
         run.tick(100);
         QCOMPARE(run.m.Diseno, std::int16_t(1));

@@ -275,17 +275,19 @@ private Q_SLOTS:
     void okAndEnterTakeOnlyWhatTimer1WouldAllow_data() { addSubmitGapRows(); }
     void okAndEnterTakeOnlyWhatTimer1WouldAllow() { checkSubmitGap<AnswerRun>(); }
 
-    // With no close box, "CANCELAR" is the way out: a close request would strand the board disabled.
-    void aCloseRequestFromTheDesktopIsIgnored()
+    // Designed with no close box, yet a window manager may draw one: a close request acts as "CANCELAR",
+    // the window's own way back, and never strands the board disabled.
+    void aCloseRequestFromTheDesktopActsAsCancel()
     {
         AnswerRun run;
         run.open();
         run.type(run.c().txtWord, QStringLiteral("OSO"));
-        QVERIFY(!run.app.requestClose(run.answer));
         QVERIFY(!run.app.requestClose(run.board));  // disabled behind the dialog
+        run.answer.setEnabled(false);
+        QVERIFY(!run.app.requestClose(run.answer));  // a disabled window takes none
+        run.answer.setEnabled(true);
         QVERIFY(run.waiting());
-        QCOMPARE(run.c().txtWord.text(), QStringLiteral("OSO"));
-        run.click(run.c().cmdCancel);
+        QVERIFY(run.app.requestClose(run.answer));
         QVERIFY(run.cancelled());
     }
 

@@ -182,30 +182,34 @@ private Q_SLOTS:
         QVERIFY(!darkRows(ScreenRun::canvas(players), label.adjusted(6, 3, -label.width() / 2, -10)).isEmpty());
     }
 
-    void theDesignWindowIgnoresTheDesktopsCloseAndAceptarHandsBack()
+    // Designed without a close box; a window manager's close acts as "ACEPTAR", as "ACEPTAR" itself does.
+    void theDesignWindowsCloseAndAceptarHandBack()
     {
         ScreenRun run;
         run.openBoard();
         auto& board = run.h.session.board();
-        QVERIFY(run.h.app.menu(board.controls().mnuMenuColors));
-        run.settle();
         auto& design = run.h.session.design();
-        QWidget* window = qt::windowOf(design);
-        QVERIFY(window && window->isVisible());
-        QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(window->geometry().topLeft(), QPoint(7455 / 15, 4545 / 15));
-        window->close();
-        run.settle();
-        QVERIFY(window->isVisible());
-        QVERIFY(design.shown());
-        QVERIFY(!board.enabled());
+        for (const bool byClose : {true, false}) {
+            QVERIFY(run.h.app.menu(board.controls().mnuMenuColors));
+            run.settle();
+            QPointer<QWidget> window = qt::windowOf(design);
+            QVERIFY(window && window->isVisible());
+            QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
+            QCOMPARE(window->geometry().topLeft(), QPoint(7455 / 15, 4545 / 15));
+            QVERIFY(!board.enabled());
 
-        run.click(design.controls().Option3);
-        run.tick(100);
-        QCOMPARE(board.controls().lblLetter(1).backColor(), kBlack);
-        run.click(design.controls().cmdOk);
-        QVERIFY(board.enabled());
-        QVERIFY(!design.loaded());
+            run.click(byClose ? design.controls().Option3 : design.controls().Option1);
+            run.tick(100);
+            QCOMPARE(board.controls().lblLetter(1).backColor(), byClose ? kBlack : kWhite);
+            if (byClose)
+                window->close();
+            else
+                run.click(design.controls().cmdOk);
+            run.settle();
+            QVERIFY(board.enabled());
+            QVERIFY(!design.loaded());
+            QVERIFY(!window || !window->isVisible());
+        }
     }
 
     // The picture is drawn at its own size from the top left: cut off by the window, more of it shown

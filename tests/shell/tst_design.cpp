@@ -308,20 +308,19 @@ private Q_SLOTS:
         QCOMPARE(run.selected(), 3);
     }
 
-    // Without a close box the desktop's close requests are ignored: the board is never left disabled.
-    void aCloseRequestIsIgnored()
+    // Designed with no close box, yet a window manager may draw one: a close request acts as "ACEPTAR",
+    // the window's own way back, and never strands the board disabled.
+    void aCloseRequestActsAsAccept()
     {
         DesignRun run;
         run.open();
         run.openDesign();
         run.click(run.d().Option2);
-        QVERIFY(!run.app.requestClose(run.design));
-        QVERIFY(run.design.shown());
-        QVERIFY(!run.board.enabled());
-        QVERIFY(!run.app.requestClose(run.board));  // nor does the disabled board go
+        QVERIFY(!run.app.requestClose(run.board));  // the disabled board does not go
         QVERIFY(run.board.loaded());
-        run.click(run.d().cmdOk);
-        QVERIFY(run.board.enabled());
+        QVERIFY(run.app.requestClose(run.design));
+        QVERIFY(!run.design.loaded());
+        QVERIFY(run.board.enabled() && run.board.shown());
         QCOMPARE(run.m.Diseno, std::int16_t(1));
     }
 };
