@@ -94,7 +94,7 @@ void frmRopewell::cmdStrikes_Click()
 
 // The eighth strike is final: from the moment its cell is written until the figure's tick brings the
 // death, no letter and no answer may still win.
-bool frmRopewell::lastStrikeWritten() const { return !c->lblStrike(8).caption().isEmpty(); }
+bool frmRopewell::lastStrikeWritten() const { return !c->lblStrike(c->lblStrike.count()).caption().isEmpty(); }
 
 void frmRopewell::tmrStrike_Timer()
 {
