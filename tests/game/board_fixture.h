@@ -39,21 +39,21 @@ struct BoardRun : Harness {
     }
 
     // "JUGAR", a typed phrase, the layout tick and the players' theme confirmation.
-    void startGame(const QString& phrase, std::int16_t players = 1)
+    Step startGame(const QString& phrase, std::int16_t players = 1)
     {
         open(players);
-        click(c().cmdGame);
+        PASS_ON(click(c().cmdGame));
         storePhrase(phrase);
         tick(100);
-        click(c().cmdConfirm);
+        return click(c().cmdConfirm);
     }
 
     // A letter typed, the permit's tick, then OK.
-    void guess(const QString& letter)
+    Step guess(const QString& letter)
     {
-        type(c().txtLetter, letter);
+        PASS_ON(type(c().txtLetter, letter));
         tick(100);
-        click(c().cmdOk);
+        return click(c().cmdOk);
     }
 
     QString strikes()

@@ -170,8 +170,8 @@ private Q_SLOTS:
     void anUncoveredCellStaysShown()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
-        run.guess(QStringLiteral("S"));
+        STEP(run.startGame(QStringLiteral("OSO")));
+        STEP(run.guess(QStringLiteral("S")));
         run.tick(500);
         QVERIFY(run.c().lblLetter(2).visible());
         QCOMPARE(run.c().lblLetter(2).caption(), QStringLiteral("S"));
@@ -197,7 +197,7 @@ private Q_SLOTS:
         run.tick(100);  // the refresh ticks once after every load
         auto& c = run.c();
         QVERIFY(!run.clock.isRunning(c.tmrTheme));
-        run.click(c.cmdGame);  // the board is disabled behind the phrase window from here on
+        STEP(run.click(c.cmdGame));  // the board is disabled behind the phrase window from here on
         run.m.Tema = theme;
         run.m.Tema_Cambiado = kTrue;
         run.tick(200);
@@ -215,7 +215,7 @@ private Q_SLOTS:
         run.open();
         auto& c = run.c();
         screen.entries.clear();
-        run.click(c.cmdGame);
+        STEP(run.click(c.cmdGame));
         // The board is disabled before the phrase window comes up, so nothing of the board answers meanwhile.
         QCOMPARE(screen.entries,
                  (QStringList{QStringLiteral("frmRopewell disabled []"), QStringLiteral("frmWord shown []")}));
@@ -246,7 +246,7 @@ private Q_SLOTS:
         run.m.Tema = QStringLiteral("Viejo");
         run.open();
         auto& c = run.c();
-        run.click(c.cmdGame);
+        STEP(run.click(c.cmdGame));
         run.storePhrase(QStringLiteral("OSO"));
         run.tick(10);
         QCOMPARE(run.m.Juego_Abierto, kFalse);  // a typed phrase waits for the players
@@ -257,9 +257,9 @@ private Q_SLOTS:
             c.txtTheme.setText(theme);
         }
         if (how == QStringLiteral("enter"))
-            QVERIFY(run.app.keyPress(c.txtTheme, kKeyEnter));
+            STEP(run.enter(c.txtTheme));
         else
-            run.click(c.cmdConfirm);
+            STEP(run.click(c.cmdConfirm));
         QCOMPARE(run.m.Tema, theme);
         QCOMPARE(run.m.Juego_Abierto, kTrue);
         QCOMPARE(run.board.Paso, std::int16_t(3));
@@ -274,7 +274,7 @@ private Q_SLOTS:
         BoardRun run;
         run.open();
         auto& c = run.c();
-        run.click(c.cmdGame);
+        STEP(run.click(c.cmdGame));
         c.txtTheme.setText(QStringLiteral("Otro"));  // what the box showed before the draw
         run.m.Tema = QStringLiteral("Animal o Insecto");
         run.storePhrase(QStringLiteral("ARAÑA"), true);
@@ -300,13 +300,13 @@ private Q_SLOTS:
     void afterTheEndAConfirmationOnlyStoresTheTheme()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
-        run.guess(QStringLiteral("O"));
-        run.guess(QStringLiteral("S"));
+        STEP(run.startGame(QStringLiteral("OSO")));
+        STEP(run.guess(QStringLiteral("O")));
+        STEP(run.guess(QStringLiteral("S")));
         auto& c = run.c();
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡SALVADO!"));
         c.txtTheme.setText(QStringLiteral("Nuevo tema"));
-        QVERIFY(run.app.keyPress(c.txtTheme, kKeyEnter));
+        STEP(run.enter(c.txtTheme));
         QCOMPARE(run.m.Tema, QStringLiteral("Nuevo tema"));
         QCOMPARE(run.m.Juego_Abierto, kFalse);
         QCOMPARE(run.board.Paso, std::int16_t(5));

@@ -33,24 +33,24 @@ private Q_SLOTS:
         run.tick(100);
         QCOMPARE(shownFrame(c), 1);
 
-        run.click(c.cmdGame);
+        STEP(run.click(c.cmdGame));
         run.tick(100);
         QCOMPARE(shownFrame(c), 2);  // also while the phrase window is open
         run.storePhrase(QStringLiteral("OSO"));
         run.tick(100);
-        run.click(c.cmdConfirm);
+        STEP(run.click(c.cmdConfirm));
         run.tick(100);
         QCOMPARE(shownFrame(c), 3);
 
-        run.type(c.txtLetter, QStringLiteral("O"));
+        STEP(run.type(c.txtLetter, QStringLiteral("O")));
         run.tick(300);
         QCOMPARE(run.board.Paso, std::int16_t(4));
         QCOMPARE(shownFrame(c), 4);
-        run.click(c.cmdOk);
+        STEP(run.click(c.cmdOk));
         run.tick(300);
         QCOMPARE(shownFrame(c), 3);
 
-        run.guess(QStringLiteral("S"));  // the last letter: "¡SALVADO!"
+        STEP(run.guess(QStringLiteral("S")));  // the last letter: "¡SALVADO!"
         run.tick(300);
         QCOMPARE(run.board.Paso, std::int16_t(5));
         QCOMPARE(shownFrame(c), 1);
@@ -60,16 +60,16 @@ private Q_SLOTS:
     void aRepeatedLetterFramesTheLetterBoxAgain()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"), 2);
+        STEP(run.startGame(QStringLiteral("OSO"), 2));
         auto& c = run.c();
-        run.guess(QStringLiteral("A"));
-        run.type(c.txtLetter, QStringLiteral("A"));
+        STEP(run.guess(QStringLiteral("A")));
+        STEP(run.type(c.txtLetter, QStringLiteral("A")));
         run.tick(300);
         QCOMPARE(shownFrame(c), 4);
         run.boxes.expect({QStringLiteral("Este caracter ya se escribió, intente otro."),
                           QStringLiteral("MOVIMINTO REPETIDO"), MsgButtons::Ok, MsgIcon::Information,
                           MsgAnswer::Ok, {}});
-        run.click(c.cmdOk);
+        STEP(run.click(c.cmdOk));
         run.tick(300);
         QCOMPARE(shownFrame(c), 3);
     }
@@ -77,9 +77,9 @@ private Q_SLOTS:
     void theDeathFramesNewGameInRed()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         for (QChar miss : QStringLiteral("ABCDEFGH"))
-            run.guess(miss);
+            STEP(run.guess(miss));
         run.tick(300);
         QCOMPARE(run.c().lblGame.caption(), QStringLiteral("¡MUERTO!"));
         QCOMPARE(shownFrame(run.c()), 1);
@@ -90,7 +90,7 @@ private Q_SLOTS:
     void theMenuEntrySwitchesTheHintsFromItsOwnMark()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         auto& c = run.c();
         run.tick(100);
         QCOMPARE(shownFrame(c), 3);
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QVERIFY(run.app.shortcut(run.board, Shortcut::F3));
         QVERIFY(!c.mnuMenuLessons.checked());
         QCOMPARE(run.m.Pasos_Visibles, kFalse);
-        run.type(c.txtLetter, QStringLiteral("O"));
+        STEP(run.type(c.txtLetter, QStringLiteral("O")));
         run.tick(100);
         QCOMPARE(shownFrame(c), 0);
         run.tick(200);
@@ -128,7 +128,7 @@ private Q_SLOTS:
     {
         BoardRun run;
         run.open();
-        run.click(run.c().cmdGame);  // the phrase window holds the board
+        STEP(run.click(run.c().cmdGame));  // the phrase window holds the board
         QVERIFY(!run.app.shortcut(run.board, Shortcut::F3));
         QVERIFY(!run.app.menu(run.c().mnuMenuLessons));
         QVERIFY(run.c().mnuMenuLessons.checked());

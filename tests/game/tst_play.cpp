@@ -46,9 +46,9 @@ private Q_SLOTS:
         c.txtLetter.setText(QStringLiteral("A"));
         run.tick(100);
         QVERIFY(!c.cmdOk.enabled());  // no game yet
-        run.click(c.cmdGame);
+        STEP(run.click(c.cmdGame));
         run.storePhrase(QStringLiteral("OSO"));
-        run.click(c.cmdConfirm);
+        STEP(run.click(c.cmdConfirm));
         for (QChar ch : allowed) {
             c.txtLetter.setText(ch);
             run.tick(100);
@@ -68,22 +68,22 @@ private Q_SLOTS:
     void enterGuessesOnlyWhileOkIsEnabled()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"), 2);
+        STEP(run.startGame(QStringLiteral("OSO"), 2));
         auto& c = run.c();
-        run.type(c.txtLetter, QStringLiteral("O"));
-        QVERIFY(run.app.keyPress(c.txtLetter, kKeyEnter));  // within 100 ms of typing: OK not yet enabled
+        STEP(run.type(c.txtLetter, QStringLiteral("O")));
+        STEP(run.enter(c.txtLetter));  // within 100 ms of typing: OK not yet enabled
         QCOMPARE(run.uncovered(), QStringLiteral("___"));
         QCOMPARE(c.txtLetter.text(), QStringLiteral("O"));
         run.tick(100);
-        QVERIFY(run.app.keyPress(c.txtLetter, kKeyEnter));
+        STEP(run.enter(c.txtLetter));
         QCOMPARE(run.uncovered(), QStringLiteral("O_O"));
         QCOMPARE(c.txtLetter.text(), QString());
         QCOMPARE(run.m.Turno, std::int16_t(2));
         QVERIFY(c.cmdOk.enabled());  // until the next permit tick
         // A second click, or a second Enter, on the emptied box does nothing: no turn, no strike, no letter.
-        run.click(c.cmdOk);
+        STEP(run.click(c.cmdOk));
         QCOMPARE(run.m.Turno, std::int16_t(2));
-        QVERIFY(run.app.keyPress(c.txtLetter, kKeyEnter));
+        STEP(run.enter(c.txtLetter));
         QCOMPARE(run.board.txtAlfa, QStringLiteral("O"));
         QCOMPARE(run.m.Turno, std::int16_t(2));
         QCOMPARE(run.strikes(), QStringLiteral("________"));
@@ -96,12 +96,12 @@ private Q_SLOTS:
     void aQuickSecondClickOnOkLeavesTheFocusInTheLetterBox()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         auto& c = run.c();
         QVERIFY(c.cmdConfirm.enabled());
-        run.guess(QStringLiteral("O"));
+        STEP(run.guess(QStringLiteral("O")));
         QCOMPARE(run.board.focused(), static_cast<Control*>(&c.txtLetter));
-        run.click(c.cmdOk);
+        STEP(run.click(c.cmdOk));
         QCOMPARE(run.board.focused(), static_cast<Control*>(&c.cmdOk));
         run.tick(100);
         QVERIFY(!c.cmdOk.enabled());
@@ -132,8 +132,8 @@ private Q_SLOTS:
         QFETCH(QString, uncovered);
         QFETCH(QString, recorded);
         BoardRun run;
-        run.startGame(phrase, 3);
-        run.guess(letter);
+        STEP(run.startGame(phrase, 3));
+        STEP(run.guess(letter));
         QCOMPARE(run.uncovered(), uncovered);
         QCOMPARE(run.board.Letras_Descubiertas, std::int16_t(uncovered.count(recorded)));
         QCOMPARE(run.board.txtAlfa, recorded);
@@ -156,8 +156,8 @@ private Q_SLOTS:
         QFETCH(QString, first);
         QFETCH(QString, again);
         BoardRun run;
-        run.startGame(QStringLiteral("BOB"), 3);
-        run.guess(first);
+        STEP(run.startGame(QStringLiteral("BOB"), 3));
+        STEP(run.guess(first));
         run.tick(500);  // any flash is over
         const QString cells = run.uncovered(), strikes = run.strikes(), tried = run.board.txtAlfa;
         const auto turn = run.m.Turno;
@@ -169,8 +169,8 @@ private Q_SLOTS:
             QVERIFY(c.cmdOk.enabled());
             run.board.Paso = 4;
         }));
-        run.guess(again);
-        QVERIFY(run.boxes.scriptDone());
+        STEP(run.guess(again));
+        STEP(run.boxes.scriptDone());
         QCOMPARE(run.uncovered(), cells);
         QCOMPARE(run.strikes(), strikes);
         QCOMPARE(run.board.txtAlfa, tried);
@@ -197,16 +197,16 @@ private Q_SLOTS:
         QFETCH(QString, phrase);
         QFETCH(QString, guesses);
         BoardRun run;
-        run.startGame(phrase, 3);
+        STEP(run.startGame(phrase, 3));
         auto& c = run.c();
         const QString letters = QString(phrase).remove(QLatin1Char(' '));
         const QString last = guesses.right(1);
         for (QChar letter : guesses.chopped(1))
-            run.guess(letter);
+            STEP(run.guess(letter));
         QCOMPARE(run.board.Letras_Descubiertas, std::int16_t(letters.size() - letters.count(last)));
         QCOMPARE(c.lblGame.caption(), QStringLiteral("JUGANDO..."));
         QCOMPARE(run.m.Juego_Abierto, kTrue);
-        run.guess(last);  // the turn passes first
+        STEP(run.guess(last));  // the turn passes first
         QCOMPARE(run.uncovered(), letters);
         QCOMPARE(run.strikes(), QStringLiteral("________"));
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡SALVADO!"));
@@ -249,9 +249,9 @@ private Q_SLOTS:
         QFETCH(int, next);
         QFETCH(QString, label);
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"), std::int16_t(players));
+        STEP(run.startGame(QStringLiteral("OSO"), std::int16_t(players)));
         run.m.Turno = std::int16_t(turn);
-        run.guess(QStringLiteral("A"));  // hit or miss, the turn passes
+        STEP(run.guess(QStringLiteral("A")));  // hit or miss, the turn passes
         QCOMPARE(run.m.Turno, std::int16_t(next));
         run.tick(10);
         QCOMPARE(run.c().lblPlayer.caption(), label);
@@ -260,14 +260,14 @@ private Q_SLOTS:
     void aMissGoesIntoTheFirstFreeStrikeCellAndFlashes()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"), 2);
+        STEP(run.startGame(QStringLiteral("OSO"), 2));
         auto& c = run.c();
         for (int k = 0; k < 3; ++k) {
-            run.guess(kMisses.mid(k, 1));
+            STEP(run.guess(kMisses.mid(k, 1)));
             run.tick(400);
         }
         c.lblStrike(2).setCaption(QString());  // a cell counts by its caption, not by a count of strikes
-        run.guess(QStringLiteral("D"));
+        STEP(run.guess(QStringLiteral("D")));
         QCOMPARE(run.strikes(), QStringLiteral("ADC_____"));
         QVERIFY(linesAre(c, board::kStrikeRed));
         run.tick(399);
@@ -280,10 +280,10 @@ private Q_SLOTS:
     void theEighthMissStaysRedAndANinthWritesNothing()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"), 2);
+        STEP(run.startGame(QStringLiteral("OSO"), 2));
         auto& c = run.c();
         for (int k = 1; k <= 7; ++k) {
-            run.guess(kMisses.mid(k - 1, 1));
+            STEP(run.guess(kMisses.mid(k - 1, 1)));
             QVERIFY2(linesAre(c, board::kStrikeRed) && run.clock.isRunning(c.tmrStrike),
                      qPrintable(QString::number(k)));
             run.tick(400);
@@ -291,15 +291,15 @@ private Q_SLOTS:
                      qPrintable(QString::number(k)));
         }
         run.m.Turno = 1;
-        run.guess(QStringLiteral("H"));
+        STEP(run.guess(QStringLiteral("H")));
         QCOMPARE(run.strikes(), QStringLiteral("ABCDEFGH"));
         QCOMPARE(run.m.Turno, std::int16_t(2));  // the turn passes before the death
         QVERIFY(!run.clock.isRunning(c.tmrStrike));
         QVERIFY(linesAre(c, board::kStrikeRed));
 
         // A ninth miss in the same moment, before the figure's tick: nothing written, the turn passes.
-        run.type(c.txtLetter, QStringLiteral("I"));
-        run.click(c.cmdOk);
+        STEP(run.type(c.txtLetter, QStringLiteral("I")));
+        STEP(run.click(c.cmdOk));
         QCOMPARE(run.strikes(), QStringLiteral("ABCDEFGH"));
         QCOMPARE(run.m.Turno, std::int16_t(1));
         QVERIFY(!run.clock.isRunning(c.tmrStrike));
@@ -325,7 +325,7 @@ private Q_SLOTS:
         QFETCH(int, strikes);
         QFETCH(QString, face);
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         auto& c = run.c();
         for (int k = 1; k <= strikes; ++k)
             c.lblStrike(k).setCaption(QStringLiteral("-"));
@@ -349,14 +349,14 @@ private Q_SLOTS:
     void aWinWithSevenStrikesCalmsTheFigure()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         auto& c = run.c();
         for (int k = 0; k < 7; ++k)
-            run.guess(kMisses.mid(k, 1));
+            STEP(run.guess(kMisses.mid(k, 1)));
         run.tick(100);
         QCOMPARE(c.prt7.caption(), QStringLiteral("o o"));
-        run.guess(QStringLiteral("O"));
-        run.guess(QStringLiteral("S"));
+        STEP(run.guess(QStringLiteral("O")));
+        STEP(run.guess(QStringLiteral("S")));
         run.tick(500);
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡SALVADO!"));
         QCOMPARE(c.prt7.caption(), QStringLiteral("- -"));
@@ -370,10 +370,10 @@ private Q_SLOTS:
     void theEighthStrikeHangsTheFigure()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("LA OSA"));
+        STEP(run.startGame(QStringLiteral("LA OSA")));
         auto& c = run.c();
         for (int k = 0; k < 8; ++k)
-            run.guess(kMisses.mid(k + 1, 1));  // B to I: "A" is in the phrase
+            STEP(run.guess(kMisses.mid(k + 1, 1)));  // B to I: "A" is in the phrase
         QCOMPARE(c.lblGame.caption(), QStringLiteral("JUGANDO..."));  // the figure's tick is still to come
         run.tick(100);
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡MUERTO!"));
@@ -430,13 +430,13 @@ private Q_SLOTS:
     {
         QFETCH(bool, victory);
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         if (victory) {
-            run.guess(QStringLiteral("O"));
-            run.guess(QStringLiteral("S"));
+            STEP(run.guess(QStringLiteral("O")));
+            STEP(run.guess(QStringLiteral("S")));
         } else {
             for (int k = 0; k < 8; ++k)
-                run.guess(kMisses.mid(k, 1));
+                STEP(run.guess(kMisses.mid(k, 1)));
         }
         run.tick(1000);
         auto& c = run.c();
@@ -476,13 +476,13 @@ private Q_SLOTS:
         QFETCH(int, order);
         BoardRun run;
         run.clock.setOrder(VirtualClock::Order(order));
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         auto& c = run.c();
-        run.guess(QStringLiteral("O"));
+        STEP(run.guess(QStringLiteral("O")));
         for (int k = 0; k < 8; ++k)
-            run.guess(kMisses.mid(k, 1));
-        run.type(c.txtLetter, QStringLiteral("S"));  // OK is still enabled from the last permit tick
-        run.click(c.cmdOk);
+            STEP(run.guess(kMisses.mid(k, 1)));
+        STEP(run.type(c.txtLetter, QStringLiteral("S")));  // OK is still enabled from the last permit tick
+        STEP(run.click(c.cmdOk));
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡SALVADO!"));
         run.tick(1000);
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡SALVADO!"));
@@ -500,14 +500,14 @@ private Q_SLOTS:
         QFETCH(int, order);
         BoardRun run;
         run.clock.setOrder(VirtualClock::Order(order));
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         auto& c = run.c();
         for (int k = 0; k < 8; ++k)
-            run.guess(kMisses.mid(k, 1));
+            STEP(run.guess(kMisses.mid(k, 1)));
         run.boxes.expect(repeatBox([&] { run.tick(300); }));
-        run.type(c.txtLetter, QStringLiteral("A"));
-        run.click(c.cmdOk);
-        QVERIFY(run.boxes.scriptDone());
+        STEP(run.type(c.txtLetter, QStringLiteral("A")));
+        STEP(run.click(c.cmdOk));
+        STEP(run.boxes.scriptDone());
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡MUERTO!"));
         QCOMPARE(run.board.Paso, std::int16_t(5));
         run.tick(300);
@@ -540,12 +540,12 @@ private Q_SLOTS:
         QFETCH(Color, lines);
         BoardRun run;
         run.clock.setOrder(VirtualClock::Order(order));
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         auto& c = run.c();
         for (QChar letter : guesses.chopped(1))
-            run.guess(letter);
+            STEP(run.guess(letter));
         QVERIFY(run.clock.isRunning(c.tmrStrike));
-        run.guess(guesses.right(1));
+        STEP(run.guess(guesses.right(1)));
         QCOMPARE(run.clock.isRunning(c.tmrStrike), pendingAfterTheLast);
         run.tick(1000);
         QCOMPARE(c.lblGame.caption(), caption);
@@ -556,9 +556,9 @@ private Q_SLOTS:
     void aSecondStrikeDoesNotRestartTheFlash()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
-        run.guess(QStringLiteral("A"));
-        run.guess(QStringLiteral("B"));  // 100 ms later
+        STEP(run.startGame(QStringLiteral("OSO")));
+        STEP(run.guess(QStringLiteral("A")));
+        STEP(run.guess(QStringLiteral("B")));  // 100 ms later
         run.tick(299);
         QVERIFY(linesAre(run.c(), board::kStrikeRed));
         run.tick(1);

@@ -113,21 +113,21 @@ private Q_SLOTS:
         run.open();
         auto& c = run.c();
         run.tick(10);
-        run.type(c.txtWord, QStringLiteral(" aÁñ-OSO"));
+        STEP(run.type(c.txtWord, QStringLiteral(" aÁñ-OSO")));
         QCOMPARE(c.txtWord.text(), QStringLiteral("OSO"));
-        QVERIFY(run.enter());  // "OK" waits for the next tick: Enter is dropped
+        STEP(run.enter());  // "OK" waits for the next tick: Enter is dropped
         QVERIFY(run.boxes.shown().empty());
         run.expectConfirmation(MsgAnswer::No);
         run.tick(10);
         QCOMPARE(c.lblLettersLimit.caption(), QStringLiteral("CARACTERES: 3/42"));
         QCOMPARE(run.answer.Caracteres_Escritos, std::int16_t(3));
         QCOMPARE(run.answer.Primer_Caracter, QStringLiteral("O"));
-        QVERIFY(run.enter());
-        QVERIFY(run.boxes.scriptDone());
+        STEP(run.enter());
+        STEP(run.boxes.scriptDone());
         QCOMPARE(c.txtWord.text(), QStringLiteral("OSO"));  // Enter adds nothing
 
         c.txtWord.setSelection(0, 0);
-        run.type(c.txtWord, QStringLiteral(" "));  // the box holds text: a space passes, even in front
+        STEP(run.type(c.txtWord, QStringLiteral(" ")));  // the box holds text: a space passes, even in front
         run.tick(10);
         QVERIFY(!c.cmdOk.enabled());
         QVERIFY(run.app.dblClick(c.txtWord));
@@ -137,7 +137,7 @@ private Q_SLOTS:
 
         const QString full = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ 0123456789 ABC");
         QCOMPARE(full.size(), 42);
-        run.type(c.txtWord, full + QStringLiteral("D"));
+        STEP(run.type(c.txtWord, full + QStringLiteral("D")));
         QCOMPARE(c.txtWord.text(), full);
         QCOMPARE(run.answer.Verificar_Tecla(std::int16_t(u'a')), std::int16_t(0));
         QCOMPARE(run.answer.Verificar_Tecla(kKeyBackspace), kKeyBackspace);
@@ -164,10 +164,10 @@ private Q_SLOTS:
         run.tick(10);
         run.expectRefusal();
         if (byEnter)
-            QVERIFY(run.enter());
+            STEP(run.enter());
         else
-            run.click(c.cmdOk);
-        QVERIFY(run.boxes.scriptDone());
+            STEP(run.click(c.cmdOk));
+        STEP(run.boxes.scriptDone());
         QCOMPARE(run.boxes.shown().size(), std::size_t(1));  // no confirmation asked
         QCOMPARE(run.boxes.shown().front().owner, static_cast<Form*>(&run.answer));
         QCOMPARE(run.answer.Texto_Valido, kFalse);
@@ -181,16 +181,16 @@ private Q_SLOTS:
         AnswerRun run;
         run.open();
         auto& c = run.c();
-        run.type(c.txtWord, QStringLiteral("LA RUEDA"));
+        STEP(run.type(c.txtWord, QStringLiteral("LA RUEDA")));
         run.tick(10);
         run.expectConfirmation(MsgAnswer::No);
-        run.click(c.cmdOk);
+        STEP(run.click(c.cmdOk));
         QVERIFY(run.waiting());
         QCOMPARE(c.txtWord.text(), QStringLiteral("LA RUEDA"));
         QCOMPARE(run.boxes.shown().back().owner, static_cast<Form*>(&run.answer));
         run.expectConfirmation(MsgAnswer::No);
-        QVERIFY(run.enter());
-        QVERIFY(run.boxes.scriptDone());
+        STEP(run.enter());
+        STEP(run.boxes.scriptDone());
         QVERIFY(run.waiting());
         run.tick(200);  // the board's verdict finds nothing pending
         QVERIFY(run.waiting());
@@ -211,10 +211,10 @@ private Q_SLOTS:
         screen.field = &Module1::Respuesta_Completa;
         run.app.setViewFactory(&screen);
         run.open();
-        run.type(run.c().txtWord, typed);
+        STEP(run.type(run.c().txtWord, typed));
         run.tick(10);
         screen.entries.clear();
-        run.click(run.c().cmdCancel);
+        STEP(run.click(run.c().cmdCancel));
         QVERIFY(run.cancelled());
         QVERIFY(run.boxes.shown().empty());
         QCOMPARE(screen.entries, (QStringList{QStringLiteral("frmWTime released [VIEJA]"),
@@ -246,7 +246,7 @@ private Q_SLOTS:
         screen.field = &Module1::Respuesta_Completa;
         run.app.setViewFactory(&screen);
         run.open();
-        run.type(run.c().txtWord, text);
+        STEP(run.type(run.c().txtWord, text));
         run.tick(10);
         // Time passes while the box waits: nothing is stored before Yes.
         run.expectConfirmation(MsgAnswer::Yes, [&] {
@@ -255,10 +255,10 @@ private Q_SLOTS:
         });
         screen.entries.clear();
         if (byEnter)
-            QVERIFY(run.enter());
+            STEP(run.enter());
         else
-            run.click(run.c().cmdOk);
-        QVERIFY(run.boxes.scriptDone());
+            STEP(run.click(run.c().cmdOk));
+        STEP(run.boxes.scriptDone());
         QCOMPARE(run.m.Respuesta_Completa, text);
         QCOMPARE(run.m.Respuesta_Pendiente, kTrue);
         QCOMPARE(run.answer.Texto_Valido, kTrue);
@@ -279,12 +279,12 @@ private Q_SLOTS:
     {
         AnswerRun run;
         run.open();
-        run.type(run.c().txtWord, QStringLiteral("OSO"));
+        STEP(run.type(run.c().txtWord, QStringLiteral("OSO")));
         QVERIFY(!run.app.requestClose(run.answer));
         QVERIFY(!run.app.requestClose(run.board));  // disabled behind the dialog
         QVERIFY(run.waiting());
         QCOMPARE(run.c().txtWord.text(), QStringLiteral("OSO"));
-        run.click(run.c().cmdCancel);
+        STEP(run.click(run.c().cmdCancel));
         QVERIFY(run.cancelled());
     }
 
@@ -294,10 +294,10 @@ private Q_SLOTS:
     {
         AnswerRun run;
         run.open();
-        run.type(run.c().txtWord, QStringLiteral("OSO"));
+        STEP(run.type(run.c().txtWord, QStringLiteral("OSO")));
         run.tick(10);
         run.expectConfirmation(MsgAnswer::Yes, [&] { run.app.end(); });
-        run.click(run.c().cmdOk);
+        STEP(run.click(run.c().cmdOk));
         QVERIFY(run.app.ended());
         QCOMPARE(run.m.Respuesta_Completa, QStringLiteral("VIEJA"));
         QCOMPARE(run.m.Respuesta_Pendiente, kFalse);

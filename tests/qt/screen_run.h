@@ -28,40 +28,61 @@ struct ScreenRun {
     {
         return qobject_cast<W*>(forms::qt::widgetOf(control));
     }
-    void click(const forms::Control& control)
+    // Each step fails when the control has no widget to take the input, and reports a box that came otherwise
+    // than scripted.
+    Step click(const forms::Control& control)
     {
+        const QString input = QStringLiteral("clicking ") + control.name() + QStringLiteral(" on the screen");
         auto* button = widget<QAbstractButton>(control);
-        QVERIFY(button);
+        if (!button)
+            return Step::failed(input + QStringLiteral(": expected a button widget; came: none"));
         QTest::mouseClick(button, Qt::LeftButton);
         settle();
+        return h.afterInput(input);
     }
     // A label that takes clicks is drawn by the canvas, which finds it under the mouse.
-    void clickOnCanvas(const forms::Control& label)
+    Step clickOnCanvas(const forms::Control& label)
     {
+        const QString input = QStringLiteral("clicking ") + label.name() + QStringLiteral(" on the canvas");
+        QWidget* canvas = forms::qt::canvasOf(label.form());
+        if (!canvas)
+            return Step::failed(input + QStringLiteral(": expected the window's canvas; came: none"));
         const QPoint centre((label.absoluteLeft() + label.width() / 2) / forms::kTwipsPerPixel,
                             (label.absoluteTop() + label.height() / 2) / forms::kTwipsPerPixel);
-        QTest::mouseClick(forms::qt::canvasOf(label.form()), Qt::LeftButton, {}, centre);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, centre);
         settle();
+        return h.afterInput(input);
     }
-    void type(const forms::Control& box, const QString& text)
+    Step type(const forms::Control& box, const QString& text)
     {
+        const QString input = QStringLiteral("typing \"") + text + QStringLiteral("\" into ") + box.name();
         auto* edit = widget<QLineEdit>(box);
-        QVERIFY(edit);
+        if (!edit)
+            return Step::failed(input + QStringLiteral(": expected a line edit; came: none"));
         QTest::keyClicks(edit, text);
         settle();
+        return h.afterInput(input);
     }
-    void enter(const forms::Control& box)
+    Step enter(const forms::Control& box)
     {
-        QTest::keyClick(widget<QLineEdit>(box), Qt::Key_Return);
+        const QString input = QStringLiteral("Enter in ") + box.name() + QStringLiteral(" on the screen");
+        auto* edit = widget<QLineEdit>(box);
+        if (!edit)
+            return Step::failed(input + QStringLiteral(": expected a line edit; came: none"));
+        QTest::keyClick(edit, Qt::Key_Return);
         settle();
+        return h.afterInput(input);
     }
     // A key as the keyboard sends it: to the widget that has the focus.
-    void key(Qt::Key key)
+    Step key(Qt::Key key)
     {
         QWidget* focus = QApplication::focusWidget();
-        QVERIFY(focus);
+        if (!focus)
+            return Step::failed(QStringLiteral("a key: expected a widget with the focus; came: none"));
+        const QString input = QStringLiteral("a key to ") + QLatin1String(focus->metaObject()->className());
         QTest::keyClick(focus, key);
         settle();
+        return h.afterInput(input);
     }
     void openBoard()
     {

@@ -81,10 +81,10 @@ private Q_SLOTS:
         QVERIFY(playersWindow && playersWindow->isVisible());
         QCOMPARE(playersWindow->windowTitle(), QStringLiteral("ROPEWELL Tevanor"));
 
-        run.click(players.controls().Option3);
+        STEP(run.click(players.controls().Option3));
         QVERIFY(players.controls().Option3.value());
         run.tick(10);
-        run.click(players.controls().cmdOk);
+        STEP(run.click(players.controls().cmdOk));
         auto& board = run.h.session.board();
         QVERIFY(board.shown());
         QVERIFY(qt::windowOf(board)->isVisible());
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QVERIFY(darkRows(ScreenRun::canvas(players), label.adjusted(6, 3, -label.width() / 2, -10)).isEmpty());
         QWidget* box = qt::widgetOf(players.controls().txtCant);
         QVERIFY(!box->isVisible());
-        run.click(players.controls().Option4);
+        STEP(run.click(players.controls().Option4));
         QVERIFY(box->isVisible());
         QCOMPARE(box->geometry(), QRect(272, 200, 33, 33));
         QVERIFY(!darkRows(ScreenRun::canvas(players), label.adjusted(6, 3, -label.width() / 2, -10)).isEmpty());
@@ -200,10 +200,10 @@ private Q_SLOTS:
         QVERIFY(design.shown());
         QVERIFY(!board.enabled());
 
-        run.click(design.controls().Option3);
+        STEP(run.click(design.controls().Option3));
         run.tick(100);
         QCOMPARE(board.controls().lblLetter(1).backColor(), kBlack);
-        run.click(design.controls().cmdOk);
+        STEP(run.click(design.controls().cmdOk));
         QVERIFY(board.enabled());
         QVERIFY(!design.loaded());
     }

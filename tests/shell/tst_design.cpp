@@ -145,9 +145,9 @@ private Q_SLOTS:
     {
         DesignRun run;
         run.m.Diseno = 1;
-        run.startGame(QStringLiteral("OSO"));
-        run.guess(QStringLiteral("O"));
-        run.guess(QStringLiteral("S"));
+        STEP(run.startGame(QStringLiteral("OSO")));
+        STEP(run.guess(QStringLiteral("O")));
+        STEP(run.guess(QStringLiteral("S")));
         run.tick(500);
         QCOMPARE(run.c().lblGame.caption(), QStringLiteral("¡SALVADO!"));
         QCOMPARE(run.c().lblLetter(1).backColor(), kRed);
@@ -155,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(run.c().lblLetter(3).backColor(), kYellow);
 
         run.m.Diseno = 2;
-        run.click(run.c().cmdNewGame);
+        STEP(run.click(run.c().cmdNewGame));
         QVERIFY(run.cellsAre(kWhite, kBlack));
         run.tick(100);
         QVERIFY(run.cellsAre(kBlack, kWhite));
@@ -259,8 +259,8 @@ private Q_SLOTS:
     void theBoardFollowsEachPickWhileTheWindowIsOpen()
     {
         DesignRun run;
-        run.startGame(QStringLiteral("LA OLA"));
-        run.guess(QStringLiteral("A"));
+        STEP(run.startGame(QStringLiteral("LA OLA")));
+        STEP(run.guess(QStringLiteral("A")));
         QCOMPARE(run.uncovered(), QStringLiteral("_A__A"));
         run.openDesign();
         const struct {
@@ -272,7 +272,7 @@ private Q_SLOTS:
                      {run.d().Option2, 1, kOrange, kBlack},
                      {run.d().Option1, 0, kWhite, kBlack}};
         for (const auto& pick : picks) {
-            run.click(pick.option);
+            STEP(run.click(pick.option));
             QCOMPARE(run.m.Diseno, pick.design);
             run.tick(100);
             QVERIFY(!run.board.enabled());
@@ -292,10 +292,10 @@ private Q_SLOTS:
         DesignRun run;
         run.open();
         run.openDesign();
-        run.click(run.d().Option2);
-        run.click(run.d().Option1);
-        run.click(run.d().Option3);
-        run.click(run.d().cmdOk);
+        STEP(run.click(run.d().Option2));
+        STEP(run.click(run.d().Option1));
+        STEP(run.click(run.d().Option3));
+        STEP(run.click(run.d().cmdOk));
         QVERIFY(run.board.enabled());
         QVERIFY(run.board.shown());
         QVERIFY(!run.design.loaded());
@@ -313,13 +313,13 @@ private Q_SLOTS:
         DesignRun run;
         run.open();
         run.openDesign();
-        run.click(run.d().Option2);
+        STEP(run.click(run.d().Option2));
         QVERIFY(!run.app.requestClose(run.design));
         QVERIFY(run.design.shown());
         QVERIFY(!run.board.enabled());
         QVERIFY(!run.app.requestClose(run.board));  // nor does the disabled board go
         QVERIFY(run.board.loaded());
-        run.click(run.d().cmdOk);
+        STEP(run.click(run.d().cmdOk));
         QVERIFY(run.board.enabled());
         QCOMPARE(run.m.Diseno, std::int16_t(1));
     }

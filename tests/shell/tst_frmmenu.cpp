@@ -156,7 +156,7 @@ private Q_SLOTS:
         MenuRun run;
         run.open();
         auto& c = run.c();
-        run.click(c.Option4);
+        STEP(run.click(c.Option4));
         QCOMPARE(run.selected(), 4);
         QCOMPARE(run.option4Geometry(), kNarrow);
         QVERIFY(c.txtCant.visible());
@@ -168,13 +168,13 @@ private Q_SLOTS:
         run.tick(10);
         QVERIFY(!c.cmdOk.enabled());
         for (OptionButton* other : {&c.Option1, &c.Option2, &c.Option3}) {
-            run.click(*other);
+            STEP(run.click(*other));
             QCOMPARE(run.option4Geometry(), kWide);
             QVERIFY(!c.txtCant.visible());
             QCOMPARE(c.txtCant.text(), QStringLiteral("11"));
             run.tick(10);
             QVERIFY2(c.cmdOk.enabled(), qPrintable(other->name()));
-            run.click(c.Option4);
+            STEP(run.click(c.Option4));
             QCOMPARE(run.option4Geometry(), kNarrow);
             QCOMPARE(c.txtCant.text(), QStringLiteral("11"));
             run.tick(10);
@@ -227,7 +227,7 @@ private Q_SLOTS:
         QFETCH(bool, enabled);
         MenuRun run;
         run.open();
-        run.click(run.c().Option4);
+        STEP(run.click(run.c().Option4));
         run.tick(10);
         QCOMPARE(run.m.Jugadores, std::int16_t(4));
         run.setCount(text);
@@ -250,7 +250,7 @@ private Q_SLOTS:
         run.setCount(QStringLiteral("5"));
         run.tick(10);
         QCOMPARE(run.m.Jugadores, std::int16_t(5));
-        run.click(run.c().cmdOk);
+        STEP(run.click(run.c().cmdOk));
         QVERIFY(run.session.board().shown());
     }
 
@@ -262,7 +262,7 @@ private Q_SLOTS:
         run.m.Indice_Tema = 8;
         run.open(6);
         run.tick(10);
-        run.click(run.c().cmdOk);
+        STEP(run.click(run.c().cmdOk));
         auto& board = run.session.board();
         QVERIFY(board.shown());
         QVERIFY(!run.menu.loaded());
@@ -300,11 +300,11 @@ private Q_SLOTS:
         MenuRun run;
         run.open();
         OptionButton* options[] = {&run.c().Option1, &run.c().Option2, &run.c().Option3, &run.c().Option4};
-        run.click(*options[option - 1]);
+        STEP(run.click(*options[option - 1]));
         if (!typed.isEmpty())
             run.setCount(typed);
         run.tick(10);
-        run.click(run.c().cmdOk);
+        STEP(run.click(run.c().cmdOk));
 
         auto& board = run.session.board();
         QVERIFY(run.app.menu(board.controls().mnuMenuBack));

@@ -163,9 +163,9 @@ private Q_SLOTS:
         auto& players = run.h.session.players();
         QVERIFY(players.shown());
         QVERIFY(players.controls().Option1.value());
-        run.h.click(players.controls().Option3);
+        STEP(run.h.click(players.controls().Option3));
         run.h.tick(10);
-        run.h.click(players.controls().cmdOk);
+        STEP(run.h.click(players.controls().cmdOk));
 
         auto& board = run.h.session.board();
         QVERIFY(board.shown());
