@@ -434,7 +434,7 @@ private Q_SLOTS:
         run.m.Total_Letras = 9;  // what the last game left
         run.m.Modo_Azar = kTrue;
         c.Check1.setValue(false);
-        QVERIFY(run.app.editText(c.txtWord, text, int(text.size())));
+        STEP(run.paste(c.txtWord, text));
         run.tick(10);
         run.expectRefusal();
         if (byEnter)

@@ -160,7 +160,7 @@ private Q_SLOTS:
         AnswerRun run;
         run.open();
         auto& c = run.c();
-        QVERIFY(run.app.editText(c.txtWord, text, int(text.size())));  // pasted
+        STEP(run.paste(c.txtWord, text));  // pasted
         run.tick(10);
         run.expectRefusal();
         if (byEnter)

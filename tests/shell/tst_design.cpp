@@ -20,11 +20,16 @@ struct DesignRun : BoardRun {
     frmDisenoControls& d() { return design.controls(); }
 
     // "Cambiar Diseño" on the board: the design window over the disabled board.
-    void openDesign()
+    Step openDesign()
     {
-        QVERIFY(app.menu(c().mnuMenuColors));
-        QVERIFY(design.shown());
-        QVERIFY(!board.enabled());
+        if (!app.menu(c().mnuMenuColors))
+            return Step::failed(QStringLiteral("\"Cambiar Diseño\": expected the board to take it; came: refused"));
+        if (!design.shown() || board.enabled())
+            return Step::failed(QStringLiteral("\"Cambiar Diseño\": expected the design window over the disabled "
+                                               "board; came: the window %1, the board %2")
+                                    .arg(design.shown() ? QStringLiteral("shown") : QStringLiteral("not shown"),
+                                         board.enabled() ? QStringLiteral("enabled") : QStringLiteral("disabled")));
+        return afterInput(QStringLiteral("\"Cambiar Diseño\""));
     }
     bool cellsAre(Color back, Color fore)
     {
@@ -167,7 +172,7 @@ private Q_SLOTS:
     {
         DesignRun run;
         run.open();
-        run.openDesign();
+        STEP(run.openDesign());
         auto& w = run.design;
         auto& d = run.d();
         QCOMPARE(w.caption(), QStringLiteral("ESCOJA UN DISEÑO:"));
@@ -248,7 +253,7 @@ private Q_SLOTS:
         DesignRun run;
         run.m.Diseno = std::int16_t(design);
         run.open();
-        run.openDesign();
+        STEP(run.openDesign());
         QCOMPARE(run.selected(), selected);
         QCOMPARE(run.preview(), preview);
         QCOMPARE(run.m.Diseno, std::int16_t(design));
@@ -262,7 +267,7 @@ private Q_SLOTS:
         STEP(run.startGame(QStringLiteral("LA OLA")));
         STEP(run.guess(QStringLiteral("A")));
         QCOMPARE(run.uncovered(), QStringLiteral("_A__A"));
-        run.openDesign();
+        STEP(run.openDesign());
         const struct {
             OptionButton& option;
             std::int16_t design;
@@ -291,7 +296,7 @@ private Q_SLOTS:
     {
         DesignRun run;
         run.open();
-        run.openDesign();
+        STEP(run.openDesign());
         STEP(run.click(run.d().Option2));
         STEP(run.click(run.d().Option1));
         STEP(run.click(run.d().Option3));
@@ -303,7 +308,7 @@ private Q_SLOTS:
         run.tick(100);
         QVERIFY(run.cellsAre(kBlack, kWhite));
 
-        run.openDesign();  // the board takes input again
+        STEP(run.openDesign());  // the board takes input again
         QCOMPARE(run.selected(), 3);
     }
 
@@ -312,7 +317,7 @@ private Q_SLOTS:
     {
         DesignRun run;
         run.open();
-        run.openDesign();
+        STEP(run.openDesign());
         STEP(run.click(run.d().Option2));
         QVERIFY(!run.app.requestClose(run.design));
         QVERIFY(run.design.shown());

@@ -20,10 +20,7 @@ struct MenuRun : Harness {
         menu.show();
     }
     // The count box's text as a player leaves it (typed, pasted or deleted: the box filters nothing).
-    void setCount(const QString& text)
-    {
-        QVERIFY(app.editText(c().txtCant, text, int(text.size())));
-    }
+    Step setCount(const QString& text) { return paste(c().txtCant, text); }
     QList<int> option4Geometry() { return {c().Option4.left(), c().Option4.top(), c().Option4.width(), c().Option4.height()}; }
     int selected()
     {
@@ -164,7 +161,7 @@ private Q_SLOTS:
         QCOMPARE(run.m.Jugadores, std::int16_t(4));  // the designed "4", untouched
         QVERIFY(c.cmdOk.enabled());
 
-        run.setCount(QStringLiteral("11"));
+        STEP(run.setCount(QStringLiteral("11")));
         run.tick(10);
         QVERIFY(!c.cmdOk.enabled());
         for (OptionButton* other : {&c.Option1, &c.Option2, &c.Option3}) {
@@ -230,7 +227,7 @@ private Q_SLOTS:
         STEP(run.click(run.c().Option4));
         run.tick(10);
         QCOMPARE(run.m.Jugadores, std::int16_t(4));
-        run.setCount(text);
+        STEP(run.setCount(text));
         run.tick(10);
         QCOMPARE(int(run.m.Jugadores), players);
         QCOMPARE(run.c().cmdOk.enabled(), enabled);
@@ -242,12 +239,12 @@ private Q_SLOTS:
     {
         MenuRun run;
         run.open(7);
-        run.setCount(QStringLiteral("99999"));
+        STEP(run.setCount(QStringLiteral("99999")));
         run.tick(50);
         QCOMPARE(run.m.Jugadores, std::int16_t(7));
         QVERIFY(!run.c().cmdOk.enabled());
         QVERIFY(!run.app.click(run.c().cmdOk));
-        run.setCount(QStringLiteral("5"));
+        STEP(run.setCount(QStringLiteral("5")));
         run.tick(10);
         QCOMPARE(run.m.Jugadores, std::int16_t(5));
         STEP(run.click(run.c().cmdOk));
@@ -302,7 +299,7 @@ private Q_SLOTS:
         OptionButton* options[] = {&run.c().Option1, &run.c().Option2, &run.c().Option3, &run.c().Option4};
         STEP(run.click(*options[option - 1]));
         if (!typed.isEmpty())
-            run.setCount(typed);
+            STEP(run.setCount(typed));
         run.tick(10);
         STEP(run.click(run.c().cmdOk));
 

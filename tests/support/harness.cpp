@@ -193,6 +193,16 @@ Step Harness::click(forms::Control& control)
     return afterInput(input);
 }
 
+Step Harness::paste(forms::TextBox& box, const QString& text)
+{
+    const QString input = QStringLiteral("pasting %1 into %2").arg(quoted(text), box.name());
+    if (stopped())
+        return stoppedBefore(input);
+    if (!app.editText(box, text, int(text.size())))
+        return Step::failed(input + QStringLiteral(": ") + refusal(app, box));
+    return afterInput(input);
+}
+
 Step Harness::enter(forms::TextBox& box)
 {
     const QString input = QStringLiteral("Enter in ") + box.name();

@@ -114,6 +114,7 @@ struct Harness {
     Step type(forms::TextBox& box, const QString& text);
     Step click(forms::Control& control);
     Step enter(forms::TextBox& box);  // Enter in the box
+    Step paste(forms::TextBox& box, const QString& text);  // the box's whole text, the caret at its end
     // After input that reached the windows some other way (the screen tests'): the boxes it brought came as
     // scripted, and no check failed while one was open.
     Step afterInput(const QString& input);
