@@ -25,17 +25,24 @@ struct BoardRun : Harness {
         board.show();
     }
 
-    // What the phrase window hands back when it accepts a phrase.
-    void storePhrase(const QString& phrase, bool drawn = false)
+    // The phrase window that "JUGAR" opened takes the phrase as a player gives it: typed, its counter's tick,
+    // then its OK, which hands the phrase and the board back.
+    Step handOver(const QString& phrase)
     {
-        m.Largo_Frase = std::int16_t(phrase.size());
-        m.Frase_Secreta = phrase;
-        m.Total_Letras = std::int16_t(phrase.size() - phrase.count(QLatin1Char(' ')));
-        if (drawn)
-            m.Tema_Automatico = kTrue;
-        session.word().unload();
-        board.setEnabled(true);
-        board.show();
+        frmWordControls& w = session.word().controls();
+        PASS_ON(type(w.txtWord, phrase));
+        tickTimer(w.Timer1);
+        return click(w.cmdOk);
+    }
+    // ... or drawn by "AL AZAR" from the window's theme with the random value r, which makes it a drawn
+    // phrase whose theme the board confirms by itself.
+    Step handOverDrawn(double r)
+    {
+        frmWordControls& w = session.word().controls();
+        random.values = {r};
+        PASS_ON(click(w.Option2));
+        tickTimer(w.Timer1);
+        return click(w.cmdOk);
     }
 
     // "JUGAR", a typed phrase, the layout tick and the players' theme confirmation.
@@ -43,8 +50,8 @@ struct BoardRun : Harness {
     {
         open(players);
         PASS_ON(click(c().cmdGame));
-        storePhrase(phrase);
-        tick(100);
+        PASS_ON(handOver(phrase));
+        tickTimer(c().tmrWord);
         return click(c().cmdConfirm);
     }
 
@@ -52,7 +59,7 @@ struct BoardRun : Harness {
     Step guess(const QString& letter)
     {
         PASS_ON(type(c().txtLetter, letter));
-        tick(100);
+        tickTimer(c().tmrPermit);
         return click(c().cmdOk);
     }
 

@@ -18,6 +18,14 @@ int shownFrame(frmRopewellControls& c)
     return shown;
 }
 
+// Until the frame follows the box: the permit's tick, the hints' tick that takes the step in, and the one
+// that frames it.
+void frameFollows(BoardRun& run)
+{
+    run.tickTimer(run.c().tmrPermit);
+    run.tickTimer(run.c().tmrPasos, 2);
+}
+
 }  // namespace
 
 class tst_hints : public QObject {
@@ -30,28 +38,28 @@ private Q_SLOTS:
         run.open();
         auto& c = run.c();
         QCOMPARE(shownFrame(c), 0);  // hidden as designed until the first tick
-        run.tick(100);
+        run.tickTimer(c.tmrPasos);
         QCOMPARE(shownFrame(c), 1);
 
         STEP(run.click(c.cmdGame));
-        run.tick(100);
+        run.tickTimer(c.tmrPasos);
         QCOMPARE(shownFrame(c), 2);  // also while the phrase window is open
-        run.storePhrase(QStringLiteral("OSO"));
-        run.tick(100);
+        STEP(run.handOver(QStringLiteral("OSO")));
+        run.tickTimer(c.tmrPasos);
         STEP(run.click(c.cmdConfirm));
-        run.tick(100);
+        run.tickTimer(c.tmrPasos);
         QCOMPARE(shownFrame(c), 3);
 
         STEP(run.type(c.txtLetter, QStringLiteral("O")));
-        run.tick(300);
+        frameFollows(run);
         QCOMPARE(run.board.Paso, std::int16_t(4));
         QCOMPARE(shownFrame(c), 4);
         STEP(run.click(c.cmdOk));
-        run.tick(300);
+        frameFollows(run);
         QCOMPARE(shownFrame(c), 3);
 
         STEP(run.guess(QStringLiteral("S")));  // the last letter: "¡SALVADO!"
-        run.tick(300);
+        frameFollows(run);
         QCOMPARE(run.board.Paso, std::int16_t(5));
         QCOMPARE(shownFrame(c), 1);
         QCOMPARE(c.shpPaso1.borderColor(), Color(0x0000FF00));
@@ -64,13 +72,13 @@ private Q_SLOTS:
         auto& c = run.c();
         STEP(run.guess(QStringLiteral("A")));
         STEP(run.type(c.txtLetter, QStringLiteral("A")));
-        run.tick(300);
+        frameFollows(run);
         QCOMPARE(shownFrame(c), 4);
         run.boxes.expect({QStringLiteral("Este caracter ya se escribió, intente otro."),
                           QStringLiteral("MOVIMINTO REPETIDO"), MsgButtons::Ok, MsgIcon::Information,
                           MsgAnswer::Ok, {}});
         STEP(run.click(c.cmdOk));
-        run.tick(300);
+        frameFollows(run);
         QCOMPARE(shownFrame(c), 3);
     }
 
@@ -80,7 +88,7 @@ private Q_SLOTS:
         STEP(run.startGame(QStringLiteral("OSO")));
         for (QChar miss : QStringLiteral("ABCDEFGH"))
             STEP(run.guess(miss));
-        run.tick(300);
+        frameFollows(run);
         QCOMPARE(run.c().lblGame.caption(), QStringLiteral("¡MUERTO!"));
         QCOMPARE(shownFrame(run.c()), 1);
         QCOMPARE(run.c().shpPaso1.borderColor(), Color(0x000000FF));
@@ -92,14 +100,14 @@ private Q_SLOTS:
         BoardRun run;
         STEP(run.startGame(QStringLiteral("OSO")));
         auto& c = run.c();
-        run.tick(100);
+        run.tickTimer(c.tmrPasos);
         QCOMPARE(shownFrame(c), 3);
 
         QVERIFY(run.app.shortcut(run.board, Shortcut::F3));
         QVERIFY(!c.mnuMenuLessons.checked());
         QCOMPARE(run.m.Pasos_Visibles, kFalse);
         STEP(run.type(c.txtLetter, QStringLiteral("O")));
-        run.tick(100);
+        run.tickTimer(c.tmrPasos);
         QCOMPARE(shownFrame(c), 0);
         run.tick(200);
         QCOMPARE(run.board.Paso, std::int16_t(4));  // kept current while hidden
@@ -107,7 +115,7 @@ private Q_SLOTS:
         QVERIFY(run.app.menu(c.mnuMenuLessons));
         QVERIFY(c.mnuMenuLessons.checked());
         QCOMPARE(run.m.Pasos_Visibles, kTrue);
-        run.tick(100);
+        run.tickTimer(c.tmrPasos);
         QCOMPARE(shownFrame(c), 4);
     }
 
@@ -120,7 +128,7 @@ private Q_SLOTS:
         run.reload();
         QVERIFY(run.c().mnuMenuLessons.checked());
         QCOMPARE(run.m.Pasos_Visibles, kTrue);
-        run.tick(100);
+        run.tickTimer(run.c().tmrPasos);
         QCOMPARE(shownFrame(run.c()), 1);
     }
 

@@ -29,11 +29,11 @@ private Q_SLOTS:
         run.m.Tema = QStringLiteral("Frutas");
         run.reload();
         STEP(run.click(run.c().cmdGame));
-        run.storePhrase(QStringLiteral("OSO"));
-        run.m.Modo_Azar = drawn ? kTrue : kFalse;  // as the phrase window leaves it
-        run.tick(100);
-        STEP(run.click(run.c().cmdConfirm));
-        STEP(run.guess(QStringLiteral("A")));  // a miss: the turn moves to player 3
+        STEP(drawn ? run.handOverDrawn(0.0) : run.handOver(QStringLiteral("OSO")));  // "CHALUPAS" drawn
+        run.tickTimer(run.c().tmrWord);
+        if (!drawn)  // a drawn phrase's theme is confirmed by the board itself
+            STEP(run.click(run.c().cmdConfirm));
+        STEP(run.guess(QStringLiteral("Z")));  // a miss: the turn moves to player 3
         QCOMPARE(run.m.Turno, std::int16_t(3));
 
         STEP(run.click(run.c().cmdNewGame));
@@ -76,10 +76,8 @@ private Q_SLOTS:
         run.open();
         auto& c = run.c();
         STEP(run.click(c.cmdGame));
-        run.m.Tema = QStringLiteral("Comida Mexicana");
-        run.m.Tema_Cambiado = kTrue;
-        run.storePhrase(QStringLiteral("TACO"), true);
-        run.tick(100);  // the theme copied and confirmed by itself: the row is locked
+        STEP(run.handOverDrawn(0.85));  // "TACOS", of "Comida Mexicana"
+        run.tickTimer(c.tmrTheme);  // the theme copied and confirmed by itself: the row is locked
         QVERIFY(c.lblTheme.visible() && !c.txtTheme.visible());
 
         QVERIFY(run.app.menu(c.mnuMenuTheme));
@@ -132,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(run.app.loadedForms().size(), std::size_t(1));
         QVERIFY(players.controls().Option3.value());  // the count it left with
 
-        run.tick(10);
+        run.tickTimer(players.controls().tmrPlayers);
         STEP(run.click(players.controls().cmdOk));
         QVERIFY(!players.loaded());
         QVERIFY(run.board.shown());
@@ -147,9 +145,8 @@ private Q_SLOTS:
         BoardRun run;
         run.open();
         STEP(run.click(run.c().cmdGame));
-        run.m.Tema = QStringLiteral("Comida Mexicana");
-        run.storePhrase(QStringLiteral("TACO"), true);
-        run.tick(100);
+        STEP(run.handOverDrawn(0.85));  // "TACOS", of "Comida Mexicana"
+        run.tickTimer(run.c().tmrTheme);
         QVERIFY(run.app.menu(run.c().mnuMenuTheme));
         STEP(run.click(run.c().cmdMore));
         QCOMPARE(run.session.answer().caption(), QStringLiteral("Tema: (Ninguno)"));
@@ -166,7 +163,7 @@ private Q_SLOTS:
         run.app.requestClose(design);  // it has no close box
         QVERIFY(design.loaded() && !run.board.enabled());
         STEP(run.click(design.controls().Option2));
-        run.tick(100);
+        run.tickTimer(run.c().tmrDiseno);
         QCOMPARE(run.m.Diseno, std::int16_t(1));
         STEP(run.click(design.controls().cmdOk));
         QVERIFY(!design.loaded());

@@ -44,24 +44,24 @@ private Q_SLOTS:
         run.open();
         auto& c = run.c();
         c.txtLetter.setText(QStringLiteral("A"));
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         QVERIFY(!c.cmdOk.enabled());  // no game yet
         STEP(run.click(c.cmdGame));
-        run.storePhrase(QStringLiteral("OSO"));
+        STEP(run.handOver(QStringLiteral("OSO")));
         STEP(run.click(c.cmdConfirm));
         for (QChar ch : allowed) {
             c.txtLetter.setText(ch);
-            run.tick(100);
+            run.tickTimer(c.tmrPermit);
             QVERIFY2(c.cmdOk.enabled(), qPrintable(QString(ch)));
         }
         for (const QString& text : refused) {
             c.txtLetter.setText(text);
-            run.tick(100);
+            run.tickTimer(c.tmrPermit);
             QVERIFY2(!c.cmdOk.enabled(), qPrintable(text));
         }
         run.m.Juego_Abierto = kFalse;
         c.txtLetter.setText(QStringLiteral("A"));
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         QVERIFY(!c.cmdOk.enabled());
     }
 
@@ -74,7 +74,7 @@ private Q_SLOTS:
         STEP(run.enter(c.txtLetter));  // within 100 ms of typing: OK not yet enabled
         QCOMPARE(run.uncovered(), QStringLiteral("___"));
         QCOMPARE(c.txtLetter.text(), QStringLiteral("O"));
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         STEP(run.enter(c.txtLetter));
         QCOMPARE(run.uncovered(), QStringLiteral("O_O"));
         QCOMPARE(c.txtLetter.text(), QString());
@@ -103,7 +103,7 @@ private Q_SLOTS:
         QCOMPARE(run.board.focused(), static_cast<Control*>(&c.txtLetter));
         STEP(run.click(c.cmdOk));
         QCOMPARE(run.board.focused(), static_cast<Control*>(&c.cmdOk));
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         QVERIFY(!c.cmdOk.enabled());
         QCOMPARE(run.board.focused(), static_cast<Control*>(&c.txtLetter));
     }
@@ -165,7 +165,7 @@ private Q_SLOTS:
         // Ticks while the message waits still see the letter, and may move the step on.
         run.boxes.expect(repeatBox([&] {
             QCOMPARE(c.txtLetter.text(), again);
-            run.tick(100);
+            run.tickTimer(c.tmrPermit);
             QVERIFY(c.cmdOk.enabled());
             run.board.Paso = 4;
         }));
@@ -186,16 +186,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("phrase");
         QTest::addColumn<QString>("guesses");
-        QTest::newRow("OSO: a letter twice") << QStringLiteral("OSO") << QStringLiteral("OS");
-        QTest::newRow("a space") << QStringLiteral("LA OSA") << QStringLiteral("LAOS");
-        QTest::newRow("doubled spaces") << QStringLiteral("SOL  Y  MAR") << QStringLiteral("SOLYMAR");
+        QTest::addColumn<int>("next");  // of three players, the first to guess
+        QTest::newRow("OSO: a letter twice") << QStringLiteral("OSO") << QStringLiteral("OS") << 3;
+        QTest::newRow("a space") << QStringLiteral("LA OSA") << QStringLiteral("LAOS") << 2;
+        QTest::newRow("doubled spaces") << QStringLiteral("SOL  Y  MAR") << QStringLiteral("SOLYMAR") << 2;
         QTest::newRow("42 characters, the last in cell 42")
-            << QStringLiteral("SALSA SALSA SALSA SALSA SALSA SALSA SALSAS") << QStringLiteral("ALS");
+            << QStringLiteral("SALSA SALSA SALSA SALSA SALSA SALSA SALSAS") << QStringLiteral("ALS") << 1;
     }
     void aWinIsTheGuessThatUncoversTheLastCell()
     {
         QFETCH(QString, phrase);
         QFETCH(QString, guesses);
+        QFETCH(int, next);
         BoardRun run;
         STEP(run.startGame(phrase, 3));
         auto& c = run.c();
@@ -210,9 +212,8 @@ private Q_SLOTS:
         QCOMPARE(run.uncovered(), letters);
         QCOMPARE(run.strikes(), QStringLiteral("________"));
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡SALVADO!"));
-        const int next = int(guesses.size()) % 3 + 1;
         QCOMPARE(run.m.Turno, std::int16_t(next));
-        run.tick(10);
+        run.tickTimer(c.tmrPlay);
         QCOMPARE(c.lblPlayer.caption(), QStringLiteral("Jugador %1").arg(next));
         QCOMPARE(run.m.Juego_Abierto, kFalse);
         QCOMPARE(run.board.Paso, std::int16_t(5));
@@ -253,7 +254,7 @@ private Q_SLOTS:
         run.m.Turno = std::int16_t(turn);
         STEP(run.guess(QStringLiteral("A")));  // hit or miss, the turn passes
         QCOMPARE(run.m.Turno, std::int16_t(next));
-        run.tick(10);
+        run.tickTimer(run.c().tmrPlay);
         QCOMPARE(run.c().lblPlayer.caption(), label);
     }
 
@@ -303,7 +304,7 @@ private Q_SLOTS:
         QCOMPARE(run.strikes(), QStringLiteral("ABCDEFGH"));
         QCOMPARE(run.m.Turno, std::int16_t(1));
         QVERIFY(!run.clock.isRunning(c.tmrStrike));
-        run.tick(100);
+        run.tickTimer(c.tmrRopewell);
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡MUERTO!"));
     }
 
@@ -329,7 +330,7 @@ private Q_SLOTS:
         auto& c = run.c();
         for (int k = 1; k <= strikes; ++k)
             c.lblStrike(k).setCaption(QStringLiteral("-"));
-        run.tick(100);
+        run.tickTimer(c.tmrRopewell);
         const std::vector<std::vector<Control*>> parts{{&c.prt1, &c.prt7, &c.LnSoga2}, {&c.prt2}, {&c.prt3},
                                                        {&c.prt4}, {&c.prt5}, {&c.prt6}};
         for (int k = 1; k <= 6; ++k)
@@ -341,7 +342,7 @@ private Q_SLOTS:
         QVERIFY(c.prt8.visible());
         // An emptied cell takes its part down again; the fright stays until the victory or the death.
         c.lblStrike(1).setCaption(QString());
-        run.tick(100);
+        run.tickTimer(c.tmrRopewell);
         QVERIFY(!c.prt1.visible() && !c.prt7.visible() && !c.LnSoga2.visible());
         QCOMPARE(c.Line4.visible(), strikes >= 7);
     }
@@ -353,7 +354,7 @@ private Q_SLOTS:
         auto& c = run.c();
         for (int k = 0; k < 7; ++k)
             STEP(run.guess(kMisses.mid(k, 1)));
-        run.tick(100);
+        run.tickTimer(c.tmrRopewell);
         QCOMPARE(c.prt7.caption(), QStringLiteral("o o"));
         STEP(run.guess(QStringLiteral("O")));
         STEP(run.guess(QStringLiteral("S")));
@@ -375,7 +376,7 @@ private Q_SLOTS:
         for (int k = 0; k < 8; ++k)
             STEP(run.guess(kMisses.mid(k + 1, 1)));  // B to I: "A" is in the phrase
         QCOMPARE(c.lblGame.caption(), QStringLiteral("JUGANDO..."));  // the figure's tick is still to come
-        run.tick(100);
+        run.tickTimer(c.tmrRopewell);
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡MUERTO!"));
         QVERIFY(!c.prt8.visible());
         QCOMPARE(c.LnSoga2.y1(), 2520);
@@ -558,7 +559,9 @@ private Q_SLOTS:
         BoardRun run;
         STEP(run.startGame(QStringLiteral("OSO")));
         STEP(run.guess(QStringLiteral("A")));
-        STEP(run.guess(QStringLiteral("B")));  // 100 ms later
+        STEP(run.type(run.c().txtLetter, QStringLiteral("B")));
+        run.tick(100);
+        STEP(run.click(run.c().cmdOk));  // 100 ms after the first strike
         run.tick(299);
         QVERIFY(linesAre(run.c(), board::kStrikeRed));
         run.tick(1);

@@ -19,7 +19,7 @@ struct VerdictRun : BoardRun {
     {
         PASS_ON(click(plus ? c().cmdMore2 : c().cmdMore));
         PASS_ON(type(answerWindow.controls().txtWord, text));
-        tick(10);
+        tickTimer(answerWindow.controls().Timer1);
         boxes.expect({frmWTime::confirmationPrompt(), QStringLiteral("AVISO"), MsgButtons::YesNo, MsgIcon::Question,
                       MsgAnswer::Yes, std::move(whileOpen)},
                      where);
@@ -60,7 +60,7 @@ private Q_SLOTS:
         auto& c = run.c();
         QVERIFY(!run.app.click(c.cmdMore) && !run.app.click(c.cmdMore2));  // disabled until a game is open
         STEP(run.click(c.cmdGame));
-        run.storePhrase(QStringLiteral("OSO"));
+        STEP(run.handOver(QStringLiteral("OSO")));
         c.txtTheme.setText(QStringLiteral("Animales"));
         STEP(run.click(c.cmdConfirm));
         STEP(run.click(plus ? c.cmdMore2 : c.cmdMore));
@@ -78,15 +78,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("misses");
         QTest::addColumn<QString>("found");
         QTest::addColumn<bool>("plus");
-        QTest::newRow("before any letter") << 0 << QString() << false;
-        QTest::newRow("after a letter, by +") << 0 << QStringLiteral("A") << true;
-        QTest::newRow("with seven strikes") << 7 << QStringLiteral("S") << false;
+        QTest::addColumn<int>("next");  // the turn the right answer passes to, of three players
+        QTest::newRow("before any letter") << 0 << QString() << false << 2;
+        QTest::newRow("after a letter, by +") << 0 << QStringLiteral("A") << true << 3;
+        QTest::newRow("with seven strikes") << 7 << QStringLiteral("S") << false << 1;
     }
     void aRightAnswerUncoversEveryLetterAndWins()
     {
         QFETCH(int, misses);
         QFETCH(QString, found);
         QFETCH(bool, plus);
+        QFETCH(int, next);
         VerdictRun run;
         STEP(run.startGame(QStringLiteral("LA OSA"), 3));
         auto& c = run.c();
@@ -95,12 +97,11 @@ private Q_SLOTS:
         if (!found.isEmpty())
             STEP(run.guess(found));
         run.tick(100);
-        const std::int16_t turn = run.m.Turno;
         STEP(run.confirmAnswer(QStringLiteral("LA OSA"), plus));
         QCOMPARE(run.m.Respuesta_Pendiente, kTrue);
         QCOMPARE(c.lblGame.caption(), QStringLiteral("JUGANDO..."));  // judged at the permit's next tick
 
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         QCOMPARE(run.m.Respuesta_Pendiente, kFalse);
         QCOMPARE(run.strikes(), QStringLiteral("________"));
         QCOMPARE(run.board.Letras_Descubiertas, std::int16_t(5));
@@ -108,7 +109,7 @@ private Q_SLOTS:
         QVERIFY(!c.lblLetter(3).visible());  // the space
         for (int i = 7; i <= 42; ++i)
             QVERIFY(!c.lblLetter(i).visible());
-        QCOMPARE(run.m.Turno, std::int16_t(turn % 3 + 1));
+        QCOMPARE(run.m.Turno, std::int16_t(next));
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡SALVADO!"));
         QCOMPARE(run.m.Juego_Abierto, kFalse);
         QCOMPARE(run.board.Paso, std::int16_t(5));
@@ -116,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(run.board.focused(), static_cast<Control*>(&c.cmdNewGame));
 
         // The figure timer takes the figure down, the frightened one too.
-        run.tick(100);
+        run.tickTimer(c.tmrRopewell);
         QVERIFY(!run.figureShown());
         QVERIFY(c.prt8.visible());
         QCOMPARE(c.prt7.caption(), QStringLiteral("- -"));
@@ -165,7 +166,7 @@ private Q_SLOTS:
         const QString uncovered = run.uncovered();
         STEP(run.confirmAnswer(answer, plus));
 
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         QCOMPARE(run.m.Respuesta_Pendiente, kFalse);
         QCOMPARE(run.strikes(), QStringLiteral("-MUERTO-"));
         QCOMPARE(run.m.Turno, turn);
@@ -173,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(run.uncovered(), uncovered);
 
         // The death comes with the figure timer's tick, this one or the next.
-        run.tick(100);
+        run.tickTimer(c.tmrRopewell);
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡MUERTO!"));
         QCOMPARE(run.m.Juego_Abierto, kFalse);
         QVERIFY(c.lblRe.visible() && c.lblWords.visible());
@@ -195,7 +196,7 @@ private Q_SLOTS:
         auto& c = run.c();
         STEP(run.click(c.cmdMore));
         STEP(run.type(run.answerWindow.controls().txtWord, QStringLiteral("OSO")));
-        run.tick(10);
+        run.tickTimer(run.answerWindow.controls().Timer1);
         STEP(run.click(run.answerWindow.controls().cmdCancel));
         run.tick(500);
         QCOMPARE(run.strikes(), QStringLiteral("B_______"));
@@ -216,7 +217,7 @@ private Q_SLOTS:
             STEP(run.guess(kMisses.mid(k, 1)));
         run.tick(100);
         STEP(run.type(c.txtLetter, kMisses.mid(7, 1)));
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         STEP(run.click(c.cmdOk));  // the eighth strike; the figure's tick is still to come
         const std::int16_t turn = run.m.Turno;
         STEP(run.confirmAnswer(QStringLiteral("OSO"), false, [&] {
@@ -224,7 +225,7 @@ private Q_SLOTS:
             QCOMPARE(c.lblGame.caption(), QStringLiteral("¡MUERTO!"));
         }));
         QCOMPARE(run.m.Respuesta_Pendiente, kTrue);
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         QCOMPARE(run.m.Respuesta_Pendiente, kFalse);
         QCOMPARE(run.strikes(), QStringLiteral("BCDEFGHI"));
         QCOMPARE(run.uncovered(), QStringLiteral("___"));
@@ -241,7 +242,7 @@ private Q_SLOTS:
         auto& c = run.c();
         STEP(run.confirmAnswer(QStringLiteral("OSO")));
         STEP(run.confirmAnswer(QStringLiteral("OJO"), true, [&] {
-            run.tick(100);
+            run.tickTimer(c.tmrPermit);
             QCOMPARE(c.lblGame.caption(), QStringLiteral("¡SALVADO!"));
             QVERIFY(!run.board.enabled());
             QCOMPARE(run.board.focused(), static_cast<Control*>(&c.cmdNewGame));
@@ -268,11 +269,11 @@ private Q_SLOTS:
         STEP(run.click(c.cmdGame));
         auto& word = run.session.word();
         STEP(run.type(word.controls().txtWord, QStringLiteral("OSO")));
-        run.tick(10);
+        run.tickTimer(word.controls().Timer1);
         STEP(run.click(word.controls().cmdOk));
         STEP(run.click(c.cmdConfirm));
         QCOMPARE(run.m.Juego_Abierto, kTrue);
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         QCOMPARE(run.m.Respuesta_Pendiente, kFalse);
         QCOMPARE(run.uncovered(), QStringLiteral("___"));
         QCOMPARE(c.lblGame.caption(), QStringLiteral("JUGANDO..."));

@@ -139,7 +139,7 @@ void checkSubmitGap()
     auto& c = run.c();
     if (edit != 0) {
         STEP(run.type(c.txtWord, QStringLiteral("OSO")));
-        run.tick(10);
+        run.tickTimer(c.Timer1);
         if (edit == 1) {
             c.txtWord.setSelection(0, 0);
             STEP(run.type(c.txtWord, QStringLiteral(" ")));
@@ -151,6 +151,6 @@ void checkSubmitGap()
     STEP(byEnter ? run.enter() : run.click(c.cmdOk));
     QVERIFY(run.waiting());
     QVERIFY(run.boxes.shown().empty());
-    run.tick(10);
+    run.tickTimer(c.Timer1);
     QVERIFY(!c.cmdOk.enabled());
 }

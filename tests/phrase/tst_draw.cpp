@@ -68,7 +68,7 @@ private Q_SLOTS:
         QCOMPARE(run.m.Tema, phrase_bank::themeName(theme));
         QCOMPARE(run.word.caption(), QStringLiteral("Tema: ") + phrase_bank::themeName(theme));
         QCOMPARE(run.m.Tema_Cambiado, kTrue);
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         QCOMPARE(c.lblLettersLimit.caption(),
                  QStringLiteral("CARACTERES: ") + QString::number(phrase.size()) + QStringLiteral("/42"));
         QVERIFY(c.cmdOk.enabled());
@@ -112,10 +112,11 @@ private Q_SLOTS:
         run.open(3);
         auto& c = run.c();
         STEP(run.click(c.Option2));
+        const int themes[] = {2, 1, 10, 9, 8, 7, 6, 5, 4, 3};
         for (int k = 1; k <= 10; ++k) {
             run.random.values = {k / 20.0};
             STEP(run.click(c.cmdIzq));
-            const int theme = ((3 - k - 1) % 10 + 10) % 10 + 1;
+            const int theme = themes[k - 1];
             QCOMPARE(run.m.Indice_Tema, std::int16_t(theme));
             QCOMPARE(c.txtWord.text(), phrase_bank::phrase(theme, k));
         }
@@ -161,7 +162,7 @@ private Q_SLOTS:
         QCOMPARE(c.txtWord.passwordChar(), kMask);
 
         // A new opening starts over too.
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         STEP(run.click(c.cmdOk));
         QVERIFY(!run.word.loaded());
         run.board.setEnabled(false);
@@ -236,13 +237,13 @@ private Q_SLOTS:
         QCOMPARE(c.txtWord.text(), QStringLiteral("ARAÑA"));
         run.app.keyPress(c.txtWord, kKeyBackspace);
         STEP(run.type(c.txtWord, QStringLiteral("ITAS")));
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         STEP(run.click(c.cmdOk));
         QCOMPARE(run.m.Frase_Secreta, QStringLiteral("ARAÑITAS"));
         QCOMPARE(run.m.Tema_Automatico, kTrue);
         QVERIFY(board.enabled());
 
-        run.tick(100);
+        run.tickTimer(board.controls().tmrWord);
         auto& bc = board.controls();
         QCOMPARE(run.m.Juego_Abierto, kTrue);
         QCOMPARE(run.m.Tema, QStringLiteral("Animal o Insecto"));

@@ -220,7 +220,7 @@ private Q_SLOTS:
         WordRun run;
         run.open();
         STEP(run.type(run.c().txtWord, QStringLiteral("A B")));
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         run.c().Check1.setValue(false);
         STEP(run.click(run.c().cmdOk));
         QVERIFY(!run.word.loaded());
@@ -286,7 +286,7 @@ private Q_SLOTS:
         QFETCH(QString, after);
         WordRun run;
         run.open();
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         auto& box = run.c().txtWord;
         box.setText(before);
         if (selStart >= 0)
@@ -355,7 +355,7 @@ private Q_SLOTS:
         STEP(run.type(c.txtWord, full));
         STEP(run.type(c.txtWord, QStringLiteral("Z")));
         QCOMPARE(c.txtWord.text(), full);
-        run.tick(10);
+        run.tickTimer(c.Timer1);
         QCOMPARE(c.lblLettersLimit.caption(), QStringLiteral("CARACTERES: 42/42"));
         STEP(run.click(c.cmdOk));
         QCOMPARE(run.m.Frase_Secreta, full);
@@ -388,7 +388,7 @@ private Q_SLOTS:
         WordRun run;
         run.open();
         STEP(run.type(run.c().txtWord, phrase));
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         if (byEnter)
             STEP(run.enter());
         else
@@ -435,7 +435,7 @@ private Q_SLOTS:
         run.m.Modo_Azar = kTrue;
         c.Check1.setValue(false);
         STEP(run.paste(c.txtWord, text));
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         run.expectRefusal();
         if (byEnter)
             STEP(run.enter());
@@ -462,13 +462,13 @@ private Q_SLOTS:
         WordRun run;
         run.open();
         auto& c = run.c();
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         STEP(run.type(c.txtWord, QStringLiteral("OSO")));
         QVERIFY(!c.cmdOk.enabled());
         STEP(run.enter());
         QVERIFY(run.waiting());
         QCOMPARE(c.txtWord.text(), QStringLiteral("OSO"));  // Enter adds nothing either
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         STEP(run.enter());
         QCOMPARE(run.m.Frase_Secreta, QStringLiteral("OSO"));
         QVERIFY(!run.word.loaded());
@@ -492,7 +492,7 @@ private Q_SLOTS:
         STEP(run.click(c.Check1));
         QCOMPARE(c.txtWord.passwordChar(), QChar());
         STEP(run.click(c.Check1));
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         STEP(run.click(c.cmdOk));
         QCOMPARE(run.m.Frase_Secreta, QStringLiteral("TACOS"));
     }
@@ -515,7 +515,7 @@ private Q_SLOTS:
         run.open();
         // A drawn phrase, edited before "OK", is still a drawn one.
         STEP(run.type(run.c().txtWord, QStringLiteral("TACOS AL PASTOR")));
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         run.m.Modo_Azar = modoAzar;
         run.m.Tema_Automatico = before;
         STEP(run.click(run.c().cmdOk));
@@ -581,7 +581,7 @@ private Q_SLOTS:
         WordRun run;
         run.open();
         STEP(run.type(run.c().txtWord, QStringLiteral("OSO")));
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         QVERIFY(!run.app.requestClose(run.word));
         QVERIFY(!run.app.requestClose(run.board));  // disabled behind the dialog
         QVERIFY(run.word.shown() && run.board.loaded() && !run.board.enabled());
@@ -606,7 +606,7 @@ private Q_SLOTS:
         run.app.setViewFactory(&screen);
         run.open();
         STEP(run.type(run.c().txtWord, QStringLiteral("OSO")));
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         screen.entries.clear();
         if (byEnter)
             STEP(run.enter());

@@ -65,7 +65,7 @@ private Q_SLOTS:
         QCOMPARE(w.tabOrder(), (std::vector<Control*>{&c.txtWord, &c.cmdOk, &c.cmdCancel}));
         QCOMPARE(c.Timer1.interval(), 10);
         QVERIFY(run.clock.isRunning(c.Timer1));
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         QVERIFY(!c.cmdOk.enabled() && c.cmdCancel.enabled());
     }
 
@@ -112,13 +112,13 @@ private Q_SLOTS:
         AnswerRun run;
         run.open();
         auto& c = run.c();
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         STEP(run.type(c.txtWord, QStringLiteral(" aÁñ-OSO")));
         QCOMPARE(c.txtWord.text(), QStringLiteral("OSO"));
         STEP(run.enter());  // "OK" waits for the next tick: Enter is dropped
         QVERIFY(run.boxes.shown().empty());
         run.expectConfirmation(MsgAnswer::No);
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         QCOMPARE(c.lblLettersLimit.caption(), QStringLiteral("CARACTERES: 3/42"));
         QCOMPARE(run.answer.Caracteres_Escritos, std::int16_t(3));
         QCOMPARE(run.answer.Primer_Caracter, QStringLiteral("O"));
@@ -128,11 +128,11 @@ private Q_SLOTS:
 
         c.txtWord.setSelection(0, 0);
         STEP(run.type(c.txtWord, QStringLiteral(" ")));  // the box holds text: a space passes, even in front
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         QVERIFY(!c.cmdOk.enabled());
         QVERIFY(run.app.dblClick(c.txtWord));
         QCOMPARE(c.txtWord.text(), QString());
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         QCOMPARE(c.lblLettersLimit.caption(), QStringLiteral("CARACTERES: 0/42"));
 
         const QString full = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ 0123456789 ABC");
@@ -161,7 +161,7 @@ private Q_SLOTS:
         run.open();
         auto& c = run.c();
         STEP(run.paste(c.txtWord, text));  // pasted
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         run.expectRefusal();
         if (byEnter)
             STEP(run.enter());
@@ -182,7 +182,7 @@ private Q_SLOTS:
         run.open();
         auto& c = run.c();
         STEP(run.type(c.txtWord, QStringLiteral("LA RUEDA")));
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         run.expectConfirmation(MsgAnswer::No);
         STEP(run.click(c.cmdOk));
         QVERIFY(run.waiting());
@@ -212,7 +212,7 @@ private Q_SLOTS:
         run.app.setViewFactory(&screen);
         run.open();
         STEP(run.type(run.c().txtWord, typed));
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         screen.entries.clear();
         STEP(run.click(run.c().cmdCancel));
         QVERIFY(run.cancelled());
@@ -247,7 +247,7 @@ private Q_SLOTS:
         run.app.setViewFactory(&screen);
         run.open();
         STEP(run.type(run.c().txtWord, text));
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         // Time passes while the box waits: nothing is stored before Yes.
         run.expectConfirmation(MsgAnswer::Yes, [&] {
             run.tick(250);
@@ -295,7 +295,7 @@ private Q_SLOTS:
         AnswerRun run;
         run.open();
         STEP(run.type(run.c().txtWord, QStringLiteral("OSO")));
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         run.expectConfirmation(MsgAnswer::Yes, [&] { run.app.end(); });
         STEP(run.click(run.c().cmdOk));
         QVERIFY(run.app.ended());

@@ -24,6 +24,7 @@ struct ScreenRun {
         h.tick(ms);
         settle();
     }
+    void tickTimer(const forms::Timer& timer, int times = 1) { tick(timer.interval() * times); }
     template <class W> static W* widget(const forms::Control& control)
     {
         return qobject_cast<W*>(forms::qt::widgetOf(control));

@@ -23,11 +23,11 @@ struct BoardScreen : BoardScreenRun {
         PASS_ON(click(board.controls().cmdGame));
         auto& word = h.session.word();
         PASS_ON(click(word.controls().Option2));  // r = 0: "CHALUPAS"
-        tick(10);
+        tickTimer(word.controls().Timer1);
         PASS_ON(enter(word.controls().txtWord));
         if (word.loaded())
             return Step::failed(QStringLiteral("the phrase window: expected it gone after Enter; came: still loaded"));
-        tick(100);
+        tickTimer(board.controls().tmrAuto);
         if (h.m.Juego_Abierto != kTrue)
             return Step::failed(QStringLiteral("the drawn game: expected it open; came: closed"));
         return {};
@@ -39,7 +39,7 @@ struct BoardScreen : BoardScreenRun {
         if (!window.shown() || !qt::windowOf(window)->isVisible())
             return Step::failed(QStringLiteral("\"!\": expected the answer window on the screen; came: none"));
         PASS_ON(type(window.controls().txtWord, text));
-        tick(10);
+        tickTimer(window.controls().Timer1);
         h.boxes.expect({frmWTime::confirmationPrompt(), QStringLiteral("AVISO"), MsgButtons::YesNo, MsgIcon::Question,
                         MsgAnswer::Yes, {}},
                        where);
@@ -89,7 +89,7 @@ private Q_SLOTS:
         STEP(run.startDrawnGame());
         STEP(run.answer(QStringLiteral("CHALUPAS")));
         QVERIFY(run.board.enabled());
-        run.tick(100);
+        run.tickTimer(run.board.controls().tmrPermit);
         QCOMPARE(run.board.controls().lblGame.caption(), QStringLiteral("¡SALVADO!"));
     }
 
@@ -98,7 +98,8 @@ private Q_SLOTS:
         BoardScreen run;
         STEP(run.startDrawnGame());
         STEP(run.answer(QStringLiteral("TACOS")));
-        run.tick(200);
+        run.tickTimer(run.board.controls().tmrPermit);  // the verdict
+        run.tickTimer(run.board.controls().tmrRopewell);  // the death
         QCOMPARE(run.board.controls().lblGame.caption(), QStringLiteral("¡MUERTO!"));
         QCOMPARE(run.board.controls().lblStrike(2).caption(), QStringLiteral("M"));
     }

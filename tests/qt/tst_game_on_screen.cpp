@@ -40,11 +40,11 @@ struct BoardScreen : BoardScreenRun {
         if (!word.shown())
             return Step::failed(QStringLiteral("\"JUGAR\": expected the phrase window shown; came: not shown"));
         PASS_ON(type(word.controls().txtWord, phrase));
-        tick(10);
+        tickTimer(word.controls().Timer1);
         PASS_ON(enter(word.controls().txtWord));
         if (word.loaded())
             return Step::failed(QStringLiteral("the phrase window: expected it gone after Enter; came: still loaded"));
-        tick(100);
+        tickTimer(board.controls().tmrWord);
         return click(board.controls().cmdConfirm);
     }
 
@@ -59,7 +59,7 @@ struct BoardScreen : BoardScreenRun {
     Step guess(const QString& letter)
     {
         PASS_ON(type(board.controls().txtLetter, letter));
-        tick(100);
+        tickTimer(board.controls().tmrPermit);
         return click(board.controls().cmdOk);
     }
 };
@@ -85,13 +85,13 @@ private Q_SLOTS:
         QCOMPARE(box->text(), QString());  // lower case is dropped
         STEP(run.type(word.controls().txtWord, QStringLiteral("OSO")));
         QCOMPARE(box->text(), QStringLiteral("OSO"));
-        run.tick(10);
+        run.tickTimer(word.controls().Timer1);
         STEP(run.enter(word.controls().txtWord));
         QVERIFY(!word.loaded());
         QVERIFY(run.board.enabled());
         QCOMPARE(run.h.m.Frase_Secreta, QStringLiteral("OSO"));
 
-        run.tick(100);
+        run.tickTimer(c.tmrWord);
         int live = 0;
         for (int i = 1; i <= 42; ++i)
             live += c.lnLetter(i).visible();
@@ -115,13 +115,13 @@ private Q_SLOTS:
         auto& c = run.board.controls();
         STEP(run.startGame(QStringLiteral("OSO")));
         STEP(run.type(c.txtLetter, QStringLiteral("O")));
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         for (int k = 0; k < 3; ++k) {
             STEP(run.click(c.cmdOk));
             run.tick(10);
         }
         QCOMPARE(run.uncoveredCount(), 2);
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         QVERIFY(!c.cmdOk.enabled());
         QWidget* focus = qt::windowOf(run.board)->focusWidget();
         QVERIFY(focus);
@@ -207,7 +207,7 @@ private Q_SLOTS:
         auto& c = run.board.controls();
         STEP(run.startGame(QStringLiteral("OSO")));
         STEP(run.guess(QStringLiteral("A")));
-        run.tick(100);
+        run.tickTimer(c.tmrRopewell);
         // Back to front: the head hides the lower end of the rope.
         QCOMPARE(run.pixelAt(c.LnSoga1.x1(), c.prt1.top() + 90), kWhite);
         for (QChar miss : QStringLiteral("BCDEFGH"))

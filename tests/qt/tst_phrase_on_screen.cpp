@@ -74,7 +74,7 @@ private Q_SLOTS:
         STEP(run.open());
         auto& c = run.c();
         QTest::keyClicks(run.widget<QLineEdit>(c.txtWord), QStringLiteral("SOL"));
-        run.tick(10);
+        run.tickTimer(c.Timer1);
         QVERIFY(c.cmdOk.enabled());
         QCOMPARE(run.focus(), qt::widgetOf(c.txtWord));
         STEP(run.key(Qt::Key_Tab));
@@ -119,7 +119,7 @@ private Q_SLOTS:
         run.settle();
         QCOMPARE(c.txtWord.text(), letters);
         QCOMPARE(box->text(), letters);
-        run.tick(10);
+        run.tickTimer(c.Timer1);
         QCOMPARE(c.lblLettersLimit.caption(), QStringLiteral("CARACTERES: 41/42"));
     }
 };

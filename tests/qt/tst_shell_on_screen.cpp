@@ -66,7 +66,7 @@ private Q_SLOTS:
         // The frame put into imgLoad at each tick reaches the screen, at its own size.
         const QRect load = pixels(splash.controls().imgLoad);
         for (int k = 1; k <= 2; ++k) {
-            run.tick(75);
+            run.tickTimer(splash.controls().Timer1);
             const QImage frame = assets::picture(assets::splashFrame(k));
             const QImage shown = ScreenRun::canvas(splash);
             for (const QPoint at : {QPoint(80, 10), QPoint(80, 42), QPoint(20, 200)})
@@ -83,7 +83,7 @@ private Q_SLOTS:
 
         STEP(run.click(players.controls().Option3));
         QVERIFY(players.controls().Option3.value());
-        run.tick(10);
+        run.tickTimer(players.controls().tmrPlayers);
         STEP(run.click(players.controls().cmdOk));
         auto& board = run.h.session.board();
         QVERIFY(board.shown());
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QVERIFY(!board.enabled());
 
         STEP(run.click(design.controls().Option3));
-        run.tick(100);
+        run.tickTimer(board.controls().tmrDiseno);
         QCOMPARE(board.controls().lblLetter(1).backColor(), kBlack);
         STEP(run.click(design.controls().cmdOk));
         QVERIFY(board.enabled());

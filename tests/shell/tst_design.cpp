@@ -111,12 +111,19 @@ private Q_SLOTS:
         DesignRun run;
         run.m.Diseno = 1;
         run.open();
-        run.tick(100);
-        const Color cycle[] = {kRed, kOrange, kYellow, kGreen, kBlue};
+        run.tickTimer(run.c().tmrDiseno);
+        // Each cell's back colour by its initial: red, orange, yellow, green, blue.
+        const QString backs = QStringLiteral("ROYGBROYGBROYG" "BROYGBROYGBROY" "GBROYGBROYGBRO");
+        const std::pair<char, Color> colours[] = {
+            {'R', kRed}, {'O', kOrange}, {'Y', kYellow}, {'G', kGreen}, {'B', kBlue}};
+        QString shown;
         for (int i = 1; i <= 42; ++i) {
-            QCOMPARE(run.c().lblLetter(i).backColor(), cycle[(i - 1) % 5]);
+            for (const auto& [initial, colour] : colours)
+                if (run.c().lblLetter(i).backColor() == colour)
+                    shown += QLatin1Char(initial);
             QCOMPARE(run.c().lblLetter(i).foreColor(), kBlack);
         }
+        QCOMPARE(shown, backs);
     }
 
     // A design the system never stores leaves every cell as it was.
@@ -133,7 +140,7 @@ private Q_SLOTS:
         DesignRun run;
         run.m.Diseno = 2;
         run.open();
-        run.tick(100);
+        run.tickTimer(run.c().tmrDiseno);
         run.c().lblLetter(7).setBackColor(kGreen);
         run.m.Diseno = std::int16_t(value);
         run.tick(500);
@@ -141,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(run.c().lblLetter(8).backColor(), kBlack);
         QCOMPARE(run.c().lblLetter(8).foreColor(), kWhite);
         run.m.Diseno = 0;
-        run.tick(100);
+        run.tickTimer(run.c().tmrDiseno);
         QVERIFY(run.cellsAre(kWhite, kBlack));
     }
 
@@ -162,7 +169,7 @@ private Q_SLOTS:
         run.m.Diseno = 2;
         STEP(run.click(run.c().cmdNewGame));
         QVERIFY(run.cellsAre(kWhite, kBlack));
-        run.tick(100);
+        run.tickTimer(run.c().tmrDiseno);
         QVERIFY(run.cellsAre(kBlack, kWhite));
     }
 
@@ -279,7 +286,7 @@ private Q_SLOTS:
         for (const auto& pick : picks) {
             STEP(run.click(pick.option));
             QCOMPARE(run.m.Diseno, pick.design);
-            run.tick(100);
+            run.tickTimer(run.c().tmrDiseno);
             QVERIFY(!run.board.enabled());
             QVERIFY(run.design.shown());
             QCOMPARE(run.c().lblLetter(2).backColor(), pick.cell2);
@@ -305,7 +312,7 @@ private Q_SLOTS:
         QVERIFY(run.board.shown());
         QVERIFY(!run.design.loaded());
         QCOMPARE(run.m.Diseno, std::int16_t(2));
-        run.tick(100);
+        run.tickTimer(run.c().tmrDiseno);
         QVERIFY(run.cellsAre(kBlack, kWhite));
 
         STEP(run.openDesign());  // the board takes input again

@@ -68,13 +68,14 @@ private Q_SLOTS:
 
         const OptionButton* options[] = {&c.Option1, &c.Option2, &c.Option3, &c.Option4};
         const QStringList captions{QStringLiteral("Libre"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4+")};
+        const int tops[] = {1200, 1800, 2400, 3000};
         for (int k = 1; k <= 4; ++k) {
             const OptionButton& option = *options[k - 1];
             QCOMPARE(option.caption(), captions.at(k - 1));
             QCOMPARE(option.style(), ButtonStyle::Graphical);
             QCOMPARE(option.backColor(), Color(0x00FF8080));
             QCOMPARE(option.font(), (Font{QStringLiteral("Calibri"), 15.75, false, true}));
-            QCOMPARE(option.top(), 1200 + 600 * (k - 1));
+            QCOMPARE(option.top(), tops[k - 1]);
             QCOMPARE(option.left(), 360);
             QCOMPARE(option.width(), 4215);
         }
@@ -142,7 +143,7 @@ private Q_SLOTS:
         QCOMPARE(c.txtCant.text(), count);
         QVERIFY(c.Label2.visible());  // shown exactly where the wide "4+" does not cover it
         QVERIFY(c.cmdOk.enabled());
-        run.tick(10);
+        run.tickTimer(run.c().tmrPlayers);
         QCOMPARE(run.m.Jugadores, std::int16_t(firstTick));
         QVERIFY(c.cmdOk.enabled());
     }
@@ -157,24 +158,24 @@ private Q_SLOTS:
         QCOMPARE(run.selected(), 4);
         QCOMPARE(run.option4Geometry(), kNarrow);
         QVERIFY(c.txtCant.visible());
-        run.tick(10);
+        run.tickTimer(run.c().tmrPlayers);
         QCOMPARE(run.m.Jugadores, std::int16_t(4));  // the designed "4", untouched
         QVERIFY(c.cmdOk.enabled());
 
         STEP(run.setCount(QStringLiteral("11")));
-        run.tick(10);
+        run.tickTimer(run.c().tmrPlayers);
         QVERIFY(!c.cmdOk.enabled());
         for (OptionButton* other : {&c.Option1, &c.Option2, &c.Option3}) {
             STEP(run.click(*other));
             QCOMPARE(run.option4Geometry(), kWide);
             QVERIFY(!c.txtCant.visible());
             QCOMPARE(c.txtCant.text(), QStringLiteral("11"));
-            run.tick(10);
+            run.tickTimer(run.c().tmrPlayers);
             QVERIFY2(c.cmdOk.enabled(), qPrintable(other->name()));
             STEP(run.click(c.Option4));
             QCOMPARE(run.option4Geometry(), kNarrow);
             QCOMPARE(c.txtCant.text(), QStringLiteral("11"));
-            run.tick(10);
+            run.tickTimer(run.c().tmrPlayers);
             QVERIFY(!c.cmdOk.enabled());
         }
         QCOMPARE(run.m.Jugadores, std::int16_t(11));
@@ -225,10 +226,10 @@ private Q_SLOTS:
         MenuRun run;
         run.open();
         STEP(run.click(run.c().Option4));
-        run.tick(10);
+        run.tickTimer(run.c().tmrPlayers);
         QCOMPARE(run.m.Jugadores, std::int16_t(4));
         STEP(run.setCount(text));
-        run.tick(10);
+        run.tickTimer(run.c().tmrPlayers);
         QCOMPARE(int(run.m.Jugadores), players);
         QCOMPARE(run.c().cmdOk.enabled(), enabled);
         QVERIFY(run.boxes.shown().empty());  // never an error
@@ -245,7 +246,7 @@ private Q_SLOTS:
         QVERIFY(!run.c().cmdOk.enabled());
         QVERIFY(!run.app.click(run.c().cmdOk));
         STEP(run.setCount(QStringLiteral("5")));
-        run.tick(10);
+        run.tickTimer(run.c().tmrPlayers);
         QCOMPARE(run.m.Jugadores, std::int16_t(5));
         STEP(run.click(run.c().cmdOk));
         QVERIFY(run.session.board().shown());
@@ -258,7 +259,7 @@ private Q_SLOTS:
         run.m.Turno = 5;
         run.m.Indice_Tema = 8;
         run.open(6);
-        run.tick(10);
+        run.tickTimer(run.c().tmrPlayers);
         STEP(run.click(run.c().cmdOk));
         auto& board = run.session.board();
         QVERIFY(board.shown());
@@ -300,7 +301,7 @@ private Q_SLOTS:
         STEP(run.click(*options[option - 1]));
         if (!typed.isEmpty())
             STEP(run.setCount(typed));
-        run.tick(10);
+        run.tickTimer(run.c().tmrPlayers);
         STEP(run.click(run.c().cmdOk));
 
         auto& board = run.session.board();
@@ -319,7 +320,7 @@ private Q_SLOTS:
     {
         MenuRun run;
         run.open(3);
-        run.tick(10);
+        run.tickTimer(run.c().tmrPlayers);
         QVERIFY(run.app.requestClose(run.menu));
         QVERIFY(!run.menu.loaded());
         QVERIFY(!run.session.board().loaded());

@@ -33,8 +33,10 @@ struct StartRun {
                         frames << k;
         };
         h.session.start();
+        tickMs = splash.controls().Timer1.interval();  // kept: the splash and its timer go at the hand-over
     }
-    void ticks(int n) { h.tick(n * kTick); }
+    int tickMs = 0;
+    void ticks(int n) { h.tick(n * tickMs); }
 };
 
 }  // namespace
@@ -82,10 +84,11 @@ private Q_SLOTS:
         // The frames' holder lies below the window's edge and is never shown.
         QVERIFY(!c.Frame1.visible());
         QVERIFY(c.Frame1.top() >= w.clientHeight());
+        const int lefts[] = {120, 360, 600, 840, 1080, 1320, 1560};
         for (int k = 1; k <= 7; ++k) {
             QCOMPARE(c.Image(k).picture(), frame(k));
             QVERIFY(!c.Image(k).shownToUser());
-            QCOMPARE(c.Image(k).left(), 120 + 240 * (k - 1));
+            QCOMPARE(c.Image(k).left(), lefts[k - 1]);
         }
         QCOMPARE(c.Timer1.interval(), kTick);
         QVERIFY(run.h.clock.isRunning(c.Timer1));
@@ -164,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(players.shown());
         QVERIFY(players.controls().Option1.value());
         STEP(run.h.click(players.controls().Option3));
-        run.h.tick(10);
+        run.h.tickTimer(players.controls().tmrPlayers);
         STEP(run.h.click(players.controls().cmdOk));
 
         auto& board = run.h.session.board();
