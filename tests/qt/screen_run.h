@@ -3,6 +3,7 @@
 #include "forms/qt/view_factory.h"
 #include "game/frmRopewell.h"
 #include "harness.h"
+#include "phrase/frmWord.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,61 +30,58 @@ struct ScreenRun {
     {
         return qobject_cast<W*>(forms::qt::widgetOf(control));
     }
-    // Each step fails when the control has no widget to take the input, and reports a box that came otherwise
-    // than scripted.
-    Step click(const forms::Control& control)
+    // Input to a widget of the screen: none there fails the step; what the input brought is checked as in the
+    // harness's own steps.
+    template <class Act>
+    Step deliver(QWidget* target, const QString& input, const char* expected, Act act)
     {
-        const QString input = QStringLiteral("clicking ") + control.name() + QStringLiteral(" on the screen");
-        auto* button = widget<QAbstractButton>(control);
-        if (!button)
-            return Step::failed(input + QStringLiteral(": expected a button widget; came: none"));
-        QTest::mouseClick(button, Qt::LeftButton);
+        if (!target)
+            return Step::failed(input + QStringLiteral(": expected %1; came: none").arg(QLatin1String(expected)));
+        act(target);
         settle();
         return h.afterInput(input);
+    }
+    Step click(const forms::Control& control)
+    {
+        return deliver(widget<QAbstractButton>(control), QStringLiteral("clicking %1 on the screen").arg(control.name()),
+                       "a button widget", [](QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); });
     }
     // A label that takes clicks is drawn by the canvas, which finds it under the mouse.
     Step clickOnCanvas(const forms::Control& label)
     {
-        const QString input = QStringLiteral("clicking ") + label.name() + QStringLiteral(" on the canvas");
-        QWidget* canvas = forms::qt::canvasOf(label.form());
-        if (!canvas)
-            return Step::failed(input + QStringLiteral(": expected the window's canvas; came: none"));
         const QPoint centre((label.absoluteLeft() + label.width() / 2) / forms::kTwipsPerPixel,
                             (label.absoluteTop() + label.height() / 2) / forms::kTwipsPerPixel);
-        QTest::mouseClick(canvas, Qt::LeftButton, {}, centre);
-        settle();
-        return h.afterInput(input);
+        return deliver(forms::qt::canvasOf(label.form()), QStringLiteral("clicking %1 on the canvas").arg(label.name()),
+                       "the window's canvas",
+                       [&](QWidget* canvas) { QTest::mouseClick(canvas, Qt::LeftButton, {}, centre); });
     }
     Step type(const forms::Control& box, const QString& text)
     {
-        const QString input = QStringLiteral("typing \"") + text + QStringLiteral("\" into ") + box.name();
-        auto* edit = widget<QLineEdit>(box);
-        if (!edit)
-            return Step::failed(input + QStringLiteral(": expected a line edit; came: none"));
-        QTest::keyClicks(edit, text);
-        settle();
-        return h.afterInput(input);
+        return deliver(widget<QLineEdit>(box), QStringLiteral("typing \"%1\" into %2").arg(text, box.name()),
+                       "a line edit", [&](QWidget* edit) { QTest::keyClicks(edit, text); });
     }
     Step enter(const forms::Control& box)
     {
-        const QString input = QStringLiteral("Enter in ") + box.name() + QStringLiteral(" on the screen");
-        auto* edit = widget<QLineEdit>(box);
-        if (!edit)
-            return Step::failed(input + QStringLiteral(": expected a line edit; came: none"));
-        QTest::keyClick(edit, Qt::Key_Return);
-        settle();
-        return h.afterInput(input);
+        return deliver(widget<QLineEdit>(box), QStringLiteral("Enter in %1 on the screen").arg(box.name()),
+                       "a line edit", [](QWidget* edit) { QTest::keyClick(edit, Qt::Key_Return); });
     }
     // A key as the keyboard sends it: to the widget that has the focus.
     Step key(Qt::Key key)
     {
         QWidget* focus = QApplication::focusWidget();
-        if (!focus)
-            return Step::failed(QStringLiteral("a key: expected a widget with the focus; came: none"));
-        const QString input = QStringLiteral("a key to ") + QLatin1String(focus->metaObject()->className());
-        QTest::keyClick(focus, key);
-        settle();
-        return h.afterInput(input);
+        const QString input =
+            QStringLiteral("a key to %1").arg(focus ? QLatin1String(focus->metaObject()->className()) : QLatin1String("?"));
+        return deliver(focus, input, "a widget with the focus", [key](QWidget* target) { QTest::keyClick(target, key); });
+    }
+    // The phrase window's entry taken by Enter after its counter's tick, as a player hands it over.
+    Step enterPhrase()
+    {
+        auto& word = h.session.word();
+        tickTimer(word.controls().Timer1);
+        PASS_ON(enter(word.controls().txtWord));
+        if (word.loaded())
+            return Step::failed(QStringLiteral("the phrase window: expected it gone after Enter; came: still loaded"));
+        return {};
     }
     void openBoard()
     {

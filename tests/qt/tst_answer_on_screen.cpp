@@ -23,10 +23,7 @@ struct BoardScreen : BoardScreenRun {
         PASS_ON(click(board.controls().cmdGame));
         auto& word = h.session.word();
         PASS_ON(click(word.controls().Option2));  // r = 0: "CHALUPAS"
-        tickTimer(word.controls().Timer1);
-        PASS_ON(enter(word.controls().txtWord));
-        if (word.loaded())
-            return Step::failed(QStringLiteral("the phrase window: expected it gone after Enter; came: still loaded"));
+        PASS_ON(enterPhrase());
         tickTimer(board.controls().tmrAuto);
         if (h.m.Juego_Abierto != kTrue)
             return Step::failed(QStringLiteral("the drawn game: expected it open; came: closed"));

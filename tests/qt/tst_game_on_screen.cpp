@@ -40,10 +40,7 @@ struct BoardScreen : BoardScreenRun {
         if (!word.shown())
             return Step::failed(QStringLiteral("\"JUGAR\": expected the phrase window shown; came: not shown"));
         PASS_ON(type(word.controls().txtWord, phrase));
-        tickTimer(word.controls().Timer1);
-        PASS_ON(enter(word.controls().txtWord));
-        if (word.loaded())
-            return Step::failed(QStringLiteral("the phrase window: expected it gone after Enter; came: still loaded"));
+        PASS_ON(enterPhrase());
         tickTimer(board.controls().tmrWord);
         return click(board.controls().cmdConfirm);
     }

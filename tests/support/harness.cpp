@@ -24,6 +24,11 @@ QString describe(const QString& prompt, const QString& title, forms::MsgButtons 
              QLatin1String(iconNames[int(icon)]));
 }
 
+QString describe(const ScriptedMessageBoxes::Expected& box)
+{
+    return describe(box.prompt, box.title, box.buttons, box.icon);
+}
+
 QString describe(const forms::MessageBoxRequest& request)
 {
     return describe(request.prompt, request.title, request.buttons, request.icon)
@@ -86,7 +91,7 @@ forms::MsgAnswer ScriptedMessageBoxes::show(const forms::MessageBoxRequest& requ
         return unscripted;  // the run stopped at the first box that came otherwise
     if (script_.empty()) {
         mismatch_ = QStringLiteral("an unscripted message box came: ") + describe(request);
-        mismatchWhere_ = std::source_location::current();
+        mismatchWhere_ = std::source_location::current();  // no line of the test expected it
         return unscripted;
     }
     Scripted scripted = std::move(script_.front());
@@ -95,10 +100,9 @@ forms::MsgAnswer ScriptedMessageBoxes::show(const forms::MessageBoxRequest& requ
     if (box.prompt != request.prompt || box.title != request.title || box.buttons != request.buttons
         || box.icon != request.icon) {
         mismatch_ = QStringLiteral("the message box expected at %1 came otherwise\n   expected: %2\n   came:     %3")
-                        .arg(place(scripted.where), describe(box.prompt, box.title, box.buttons, box.icon),
-                             describe(request));
+                        .arg(place(scripted.where), describe(box), describe(request));
         mismatchWhere_ = scripted.where;
-        return box.answer;
+        return box.answer;  // the windows go on as the test meant; the harness drives nothing more
     }
     if (box.whileOpen)
         box.whileOpen();
@@ -112,9 +116,7 @@ Step ScriptedMessageBoxes::scriptDone()
     if (!script_.empty())
         return Step::failed(QStringLiteral("%1 scripted message box(es) never came, the first expected at %2: %3")
                                 .arg(script_.size())
-                                .arg(place(script_.front().where),
-                                     describe(script_.front().box.prompt, script_.front().box.title,
-                                              script_.front().box.buttons, script_.front().box.icon)));
+                                .arg(place(script_.front().where), describe(script_.front().box)));
     return {};
 }
 
@@ -167,48 +169,44 @@ Step Harness::afterInput(const QString& input)
     return {};
 }
 
-// The control's description is taken before the input: a handler may unload its window and the control.
+namespace {
+
+// One input to a control, described before it is given (a handler may unload the window and the control): refused,
+// it fails with why; taken, with what the boxes it brought made of it.
+Step deliver(Harness& run, const QString& input, const forms::Control& control, const std::function<bool()>& taken)
+{
+    if (run.stopped())
+        return run.stoppedBefore(input);
+    if (!taken())
+        return Step::failed(input + QStringLiteral(": ") + refusal(run.app, control));
+    return run.afterInput(input);
+}
+
+}  // namespace
+
 Step Harness::type(forms::TextBox& box, const QString& text)
 {
-    const QString input = QStringLiteral("typing %1 into %2").arg(quoted(text), box.name());
-    if (stopped())
-        return stoppedBefore(input);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!app.keyPress(box, std::int16_t(text[i].unicode())))
-            return Step::failed(QStringLiteral("%1: %2 refused at character %3; %4")
-                                    .arg(input, box.name())
-                                    .arg(i + 1)
-                                    .arg(refusal(app, box)));
-    }
-    return afterInput(input);
+    return deliver(*this, QStringLiteral("typing %1 into %2").arg(quoted(text), box.name()), box, [&] {
+        for (QChar ch : text)
+            if (!app.keyPress(box, std::int16_t(ch.unicode())))
+                return false;
+        return true;
+    });
 }
 
 Step Harness::click(forms::Control& control)
 {
-    const QString input = QStringLiteral("clicking ") + control.name();
-    if (stopped())
-        return stoppedBefore(input);
-    if (!app.click(control))
-        return Step::failed(input + QStringLiteral(": ") + refusal(app, control));
-    return afterInput(input);
+    return deliver(*this, QStringLiteral("clicking ") + control.name(), control, [&] { return app.click(control); });
 }
 
 Step Harness::paste(forms::TextBox& box, const QString& text)
 {
-    const QString input = QStringLiteral("pasting %1 into %2").arg(quoted(text), box.name());
-    if (stopped())
-        return stoppedBefore(input);
-    if (!app.editText(box, text, int(text.size())))
-        return Step::failed(input + QStringLiteral(": ") + refusal(app, box));
-    return afterInput(input);
+    return deliver(*this, QStringLiteral("pasting %1 into %2").arg(quoted(text), box.name()), box,
+                   [&] { return app.editText(box, text, int(text.size())); });
 }
 
 Step Harness::enter(forms::TextBox& box)
 {
-    const QString input = QStringLiteral("Enter in ") + box.name();
-    if (stopped())
-        return stoppedBefore(input);
-    if (!app.keyPress(box, forms::kKeyEnter))
-        return Step::failed(input + QStringLiteral(": ") + refusal(app, box));
-    return afterInput(input);
+    return deliver(*this, QStringLiteral("Enter in ") + box.name(), box,
+                   [&] { return app.keyPress(box, forms::kKeyEnter); });
 }
