@@ -360,7 +360,7 @@ private Q_SLOTS:
             box.setText(QStringLiteral("SI"));
         };
         QVERIFY(run.app.click(run.probe.controls().ok));
-        QVERIFY(run.boxes.scriptDone());
+        STEP(run.boxes.scriptDone());
         // Unloaded by a tick inside the click, the controls live until the click has ended.
         QCOMPARE(freedWhenAnswered, 0);
         QCOMPARE(run.probe.setsFreed, unload ? 1 : 0);

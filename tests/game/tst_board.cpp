@@ -31,16 +31,18 @@ private Q_SLOTS:
             QVERIFY(!c.lblLetter(i).visible() && !c.lnLetter(i).visible());
         QCOMPARE(c.lblLetter(15).left(), 3600);
         QCOMPARE(c.lblLetter(15).top(), 2880);
-        QCOMPARE(c.lnLetter(29).y1(), 2640 + 720 * 2);
-        // The last cell of each row.
-        for (int row = 0; row < 3; ++row) {
-            const int i = 14 * (row + 1);
-            QCOMPARE(c.lblLetter(i).left(), 3600 + 600 * 13);
-            QCOMPARE(c.lblLetter(i).top(), 2160 + 720 * row);
-            QCOMPARE(c.lnLetter(i).x2(), 4080 + 600 * 13);
-            QCOMPARE(c.lnLetter(i).y1(), 2640 + 720 * row);
+        QCOMPARE(c.lnLetter(29).y1(), 4080);
+        // The last cell of each row: its left and top, its underline's right end and height.
+        const struct {
+            int cell, left, top, lineRight, lineY;
+        } rowEnds[] = {{14, 11400, 2160, 11880, 2640}, {28, 11400, 2880, 11880, 3360}, {42, 11400, 3600, 11880, 4080}};
+        for (const auto& end : rowEnds) {
+            QCOMPARE(c.lblLetter(end.cell).left(), end.left);
+            QCOMPARE(c.lblLetter(end.cell).top(), end.top);
+            QCOMPARE(c.lnLetter(end.cell).x2(), end.lineRight);
+            QCOMPARE(c.lnLetter(end.cell).y1(), end.lineY);
         }
-        QCOMPARE(c.lblStrike(8).left(), 3360 + 720 * 7);
+        QCOMPARE(c.lblStrike(8).left(), 8400);
         QCOMPARE(c.lblGame.caption(), QStringLiteral("NUEVO JUEGO >>>"));
         QVERIFY(c.cmdGame.visible() && !c.cmdNewGame.visible());
         for (Control* control : std::initializer_list<Control*>{&c.txtLetter, &c.cmdOk, &c.cmdMore, &c.cmdMore2,
@@ -53,6 +55,14 @@ private Q_SLOTS:
         for (Timer* t : {&c.tmrPlay, &c.tmrAuto, &c.tmrSusp, &c.tmrDiseno, &c.tmrWord, &c.tmrTheme, &c.tmrPasos,
                          &c.tmrRopewell, &c.tmrPermit})
             QVERIFY2(run.clock.isRunning(*t), qPrintable(t->name()));
+        // The intervals, which the other tests tick by.
+        QStringList intervals;
+        for (const Timer* t : {&c.tmrPlay, &c.tmrStrike, &c.tmrAuto, &c.tmrSusp, &c.tmrDiseno, &c.tmrWord, &c.tmrTheme,
+                               &c.tmrPasos, &c.tmrRopewell, &c.tmrPermit})
+            intervals << t->name() + QLatin1Char(' ') + QString::number(t->interval());
+        QCOMPARE(intervals, QStringLiteral("tmrPlay 10,tmrStrike 400,tmrAuto 10,tmrSusp 500,tmrDiseno 100,tmrWord 100,"
+                                           "tmrTheme 100,tmrPasos 100,tmrRopewell 100,tmrPermit 100")
+                                .split(QLatin1Char(',')));
         QCOMPARE(c.mnuMenuNew.shortcut(), Shortcut::F2);
         QCOMPARE(c.mnuMenuLessons.shortcut(), Shortcut::F3);
         QCOMPARE(c.mnuHelpAyuda.shortcut(), Shortcut::F1);
@@ -153,7 +163,7 @@ private Q_SLOTS:
         run.open();
         run.m.Frase_Secreta = phrase;
         run.m.Largo_Frase = std::int16_t(phrase.size());
-        run.tick(100);
+        run.tickTimer(run.c().tmrWord);
         auto& c = run.c();
         QCOMPARE(c.lblWords.caption(), phrase);
         int liveCells = 0;
@@ -170,8 +180,8 @@ private Q_SLOTS:
     void anUncoveredCellStaysShown()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
-        run.guess(QStringLiteral("S"));
+        STEP(run.startGame(QStringLiteral("OSO")));
+        STEP(run.guess(QStringLiteral("S")));
         run.tick(500);
         QVERIFY(run.c().lblLetter(2).visible());
         QCOMPARE(run.c().lblLetter(2).caption(), QStringLiteral("S"));
@@ -194,10 +204,10 @@ private Q_SLOTS:
         run.clock.setOrder(VirtualClock::Order(order));
         run.m.Tema = QStringLiteral("Antes");
         run.open();
-        run.tick(100);  // the refresh ticks once after every load
+        run.tickTimer(run.c().tmrTheme);  // the refresh ticks once after every load
         auto& c = run.c();
         QVERIFY(!run.clock.isRunning(c.tmrTheme));
-        run.click(c.cmdGame);  // the board is disabled behind the phrase window from here on
+        STEP(run.click(c.cmdGame));  // the board is disabled behind the phrase window from here on
         run.m.Tema = theme;
         run.m.Tema_Cambiado = kTrue;
         run.tick(200);
@@ -215,7 +225,7 @@ private Q_SLOTS:
         run.open();
         auto& c = run.c();
         screen.entries.clear();
-        run.click(c.cmdGame);
+        STEP(run.click(c.cmdGame));
         // The board is disabled before the phrase window comes up, so nothing of the board answers meanwhile.
         QCOMPARE(screen.entries,
                  (QStringList{QStringLiteral("frmRopewell disabled []"), QStringLiteral("frmWord shown []")}));
@@ -246,9 +256,9 @@ private Q_SLOTS:
         run.m.Tema = QStringLiteral("Viejo");
         run.open();
         auto& c = run.c();
-        run.click(c.cmdGame);
-        run.storePhrase(QStringLiteral("OSO"));
-        run.tick(10);
+        STEP(run.click(c.cmdGame));
+        STEP(run.handOver(QStringLiteral("OSO")));
+        run.tickTimer(c.tmrAuto);
         QCOMPARE(run.m.Juego_Abierto, kFalse);  // a typed phrase waits for the players
         if (how == QStringLiteral("dblclick")) {
             QVERIFY(run.app.dblClick(c.txtTheme));
@@ -257,9 +267,9 @@ private Q_SLOTS:
             c.txtTheme.setText(theme);
         }
         if (how == QStringLiteral("enter"))
-            QVERIFY(run.app.keyPress(c.txtTheme, kKeyEnter));
+            STEP(run.enter(c.txtTheme));
         else
-            run.click(c.cmdConfirm);
+            STEP(run.click(c.cmdConfirm));
         QCOMPARE(run.m.Tema, theme);
         QCOMPARE(run.m.Juego_Abierto, kTrue);
         QCOMPARE(run.board.Paso, std::int16_t(3));
@@ -273,12 +283,12 @@ private Q_SLOTS:
     {
         BoardRun run;
         run.open();
+        run.m.Indice_Tema = 9;
         auto& c = run.c();
-        run.click(c.cmdGame);
+        STEP(run.click(c.cmdGame));
         c.txtTheme.setText(QStringLiteral("Otro"));  // what the box showed before the draw
-        run.m.Tema = QStringLiteral("Animal o Insecto");
-        run.storePhrase(QStringLiteral("ARAÑA"), true);
-        run.tick(10);
+        STEP(run.handOverDrawn(0.15));  // "ARAÑA", an animal
+        run.tickTimer(c.tmrAuto);
         QCOMPARE(run.m.Juego_Abierto, kTrue);
         QCOMPARE(run.m.Tema, QStringLiteral("Animal o Insecto"));
         QVERIFY(c.lblTheme.visible());
@@ -300,19 +310,19 @@ private Q_SLOTS:
     void afterTheEndAConfirmationOnlyStoresTheTheme()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
-        run.guess(QStringLiteral("O"));
-        run.guess(QStringLiteral("S"));
+        STEP(run.startGame(QStringLiteral("OSO")));
+        STEP(run.guess(QStringLiteral("O")));
+        STEP(run.guess(QStringLiteral("S")));
         auto& c = run.c();
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡SALVADO!"));
         c.txtTheme.setText(QStringLiteral("Nuevo tema"));
-        QVERIFY(run.app.keyPress(c.txtTheme, kKeyEnter));
+        STEP(run.enter(c.txtTheme));
         QCOMPARE(run.m.Tema, QStringLiteral("Nuevo tema"));
         QCOMPARE(run.m.Juego_Abierto, kFalse);
         QCOMPARE(run.board.Paso, std::int16_t(5));
         QVERIFY(!c.txtLetter.enabled() && !c.cmdMore.enabled() && !c.cmdMore2.enabled());
         QCOMPARE(run.board.focused(), static_cast<Control*>(&c.txtTheme));  // where the Enter was typed
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         QVERIFY(!c.cmdOk.enabled());
         run.board.unload();
         run.board.show();

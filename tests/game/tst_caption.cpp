@@ -81,7 +81,7 @@ private Q_SLOTS:
         BoardRun run;
         run.m.Animacion_Activa = kTrue;
         run.open();
-        run.click(run.c().cmdGame);
+        STEP(run.click(run.c().cmdGame));
         QCOMPARE(run.c().lblGame.caption(), QStringLiteral("JUGANDO..."));
         run.tick(500);
         QCOMPARE(run.c().lblGame.caption(), QStringLiteral("JUGANDO"));

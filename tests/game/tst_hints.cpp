@@ -18,6 +18,14 @@ int shownFrame(frmRopewellControls& c)
     return shown;
 }
 
+// Until the frame follows the box: the permit's tick, the hints' tick that takes the step in, and the one
+// that frames it.
+void frameFollows(BoardRun& run)
+{
+    run.tickTimer(run.c().tmrPermit);
+    run.tickTimer(run.c().tmrPasos, 2);
+}
+
 }  // namespace
 
 class tst_hints : public QObject {
@@ -30,28 +38,28 @@ private Q_SLOTS:
         run.open();
         auto& c = run.c();
         QCOMPARE(shownFrame(c), 0);  // hidden as designed until the first tick
-        run.tick(100);
+        run.tickTimer(c.tmrPasos);
         QCOMPARE(shownFrame(c), 1);
 
-        run.click(c.cmdGame);
-        run.tick(100);
+        STEP(run.click(c.cmdGame));
+        run.tickTimer(c.tmrPasos);
         QCOMPARE(shownFrame(c), 2);  // also while the phrase window is open
-        run.storePhrase(QStringLiteral("OSO"));
-        run.tick(100);
-        run.click(c.cmdConfirm);
-        run.tick(100);
+        STEP(run.handOver(QStringLiteral("OSO")));
+        run.tickTimer(c.tmrPasos);
+        STEP(run.click(c.cmdConfirm));
+        run.tickTimer(c.tmrPasos);
         QCOMPARE(shownFrame(c), 3);
 
-        run.type(c.txtLetter, QStringLiteral("O"));
-        run.tick(300);
+        STEP(run.type(c.txtLetter, QStringLiteral("O")));
+        frameFollows(run);
         QCOMPARE(run.board.Paso, std::int16_t(4));
         QCOMPARE(shownFrame(c), 4);
-        run.click(c.cmdOk);
-        run.tick(300);
+        STEP(run.click(c.cmdOk));
+        frameFollows(run);
         QCOMPARE(shownFrame(c), 3);
 
-        run.guess(QStringLiteral("S"));  // the last letter: "¡SALVADO!"
-        run.tick(300);
+        STEP(run.guess(QStringLiteral("S")));  // the last letter: "¡SALVADO!"
+        frameFollows(run);
         QCOMPARE(run.board.Paso, std::int16_t(5));
         QCOMPARE(shownFrame(c), 1);
         QCOMPARE(c.shpPaso1.borderColor(), Color(0x0000FF00));
@@ -60,27 +68,27 @@ private Q_SLOTS:
     void aRepeatedLetterFramesTheLetterBoxAgain()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"), 2);
+        STEP(run.startGame(QStringLiteral("OSO"), 2));
         auto& c = run.c();
-        run.guess(QStringLiteral("A"));
-        run.type(c.txtLetter, QStringLiteral("A"));
-        run.tick(300);
+        STEP(run.guess(QStringLiteral("A")));
+        STEP(run.type(c.txtLetter, QStringLiteral("A")));
+        frameFollows(run);
         QCOMPARE(shownFrame(c), 4);
         run.boxes.expect({QStringLiteral("Este caracter ya se escribió, intente otro."),
                           QStringLiteral("MOVIMINTO REPETIDO"), MsgButtons::Ok, MsgIcon::Information,
                           MsgAnswer::Ok, {}});
-        run.click(c.cmdOk);
-        run.tick(300);
+        STEP(run.click(c.cmdOk));
+        frameFollows(run);
         QCOMPARE(shownFrame(c), 3);
     }
 
     void theDeathFramesNewGameInRed()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         for (QChar miss : QStringLiteral("ABCDEFGH"))
-            run.guess(miss);
-        run.tick(300);
+            STEP(run.guess(miss));
+        frameFollows(run);
         QCOMPARE(run.c().lblGame.caption(), QStringLiteral("¡MUERTO!"));
         QCOMPARE(shownFrame(run.c()), 1);
         QCOMPARE(run.c().shpPaso1.borderColor(), Color(0x000000FF));
@@ -90,16 +98,16 @@ private Q_SLOTS:
     void theMenuEntrySwitchesTheHintsFromItsOwnMark()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         auto& c = run.c();
-        run.tick(100);
+        run.tickTimer(c.tmrPasos);
         QCOMPARE(shownFrame(c), 3);
 
         QVERIFY(run.app.shortcut(run.board, Shortcut::F3));
         QVERIFY(!c.mnuMenuLessons.checked());
         QCOMPARE(run.m.Pasos_Visibles, kFalse);
-        run.type(c.txtLetter, QStringLiteral("O"));
-        run.tick(100);
+        STEP(run.type(c.txtLetter, QStringLiteral("O")));
+        run.tickTimer(c.tmrPasos);
         QCOMPARE(shownFrame(c), 0);
         run.tick(200);
         QCOMPARE(run.board.Paso, std::int16_t(4));  // kept current while hidden
@@ -107,7 +115,7 @@ private Q_SLOTS:
         QVERIFY(run.app.menu(c.mnuMenuLessons));
         QVERIFY(c.mnuMenuLessons.checked());
         QCOMPARE(run.m.Pasos_Visibles, kTrue);
-        run.tick(100);
+        run.tickTimer(c.tmrPasos);
         QCOMPARE(shownFrame(c), 4);
     }
 
@@ -120,7 +128,7 @@ private Q_SLOTS:
         run.reload();
         QVERIFY(run.c().mnuMenuLessons.checked());
         QCOMPARE(run.m.Pasos_Visibles, kTrue);
-        run.tick(100);
+        run.tickTimer(run.c().tmrPasos);
         QCOMPARE(shownFrame(run.c()), 1);
     }
 
@@ -128,7 +136,7 @@ private Q_SLOTS:
     {
         BoardRun run;
         run.open();
-        run.click(run.c().cmdGame);  // the phrase window holds the board
+        STEP(run.click(run.c().cmdGame));  // the phrase window holds the board
         QVERIFY(!run.app.shortcut(run.board, Shortcut::F3));
         QVERIFY(!run.app.menu(run.c().mnuMenuLessons));
         QVERIFY(run.c().mnuMenuLessons.checked());

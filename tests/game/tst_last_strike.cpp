@@ -1,7 +1,6 @@
 // The eighth strike is final: once its cell is written, by the eighth miss or by the loss word of a wrong
 // answer, the board takes no letter and no answer, and the figure's next tick brings the death.
 #include "board_fixture.h"
-#include "phrase/frmWTime.h"
 
 #include <QTest>
 
@@ -11,21 +10,7 @@ namespace {
 
 const QString kMisses = QStringLiteral("ABCDEFGHIJ");  // none of them is in "OSO"
 
-struct LastStrikeRun : BoardRun {
-    frmWTime& answerWindow = session.answer();
-
-    // "!", the answer typed, "OK" and Yes: the answer waits for the permit's next tick.
-    void confirmAnswer(const QString& text)
-    {
-        click(c().cmdMore);
-        type(answerWindow.controls().txtWord, text);
-        tick(10);
-        boxes.expect({frmWTime::confirmationPrompt(), QStringLiteral("AVISO"), MsgButtons::YesNo, MsgIcon::Question,
-                      MsgAnswer::Yes, {}});
-        click(answerWindow.controls().cmdOk);
-        QVERIFY(boxes.scriptDone());
-    }
-};
+using LastStrikeRun = BoardRun;
 
 enum class Road { EighthMiss, WrongAnswer };
 enum class Move { LetterByOk, LetterByEnter, RightAnswer };
@@ -66,17 +51,17 @@ private Q_SLOTS:
         QFETCH(QString, strikes);
         LastStrikeRun run;
         run.clock.setOrder(VirtualClock::Order(order));
-        run.startGame(QStringLiteral("OSO"), 2);
+        STEP(run.startGame(QStringLiteral("OSO"), 2));
         auto& c = run.c();
-        run.guess(QStringLiteral("O"));
+        STEP(run.guess(QStringLiteral("O")));
         if (Road(road) == Road::EighthMiss) {
             for (int k = 0; k < 8; ++k)
-                run.guess(kMisses.mid(k, 1));  // the last click comes right after both timers' tick
+                STEP(run.guess(kMisses.mid(k, 1)));  // the last click comes right after both timers' tick
         } else {
-            run.type(c.txtLetter, QStringLiteral("S"));
-            run.tick(100);  // OK permitted
-            run.confirmAnswer(QStringLiteral("OJO"));
-            run.tick(100);  // the verdict writes the loss word; the figure's tick may be still to come
+            STEP(run.type(c.txtLetter, QStringLiteral("S")));
+            run.tickTimer(c.tmrPermit);  // OK permitted
+            STEP(run.confirmAnswer(QStringLiteral("OJO")));
+            run.tickTimer(c.tmrPermit);  // the verdict writes the loss word; the figure's tick may be still to come
         }
         QCOMPARE(run.strikes(), strikes);
         const std::int16_t turn = run.m.Turno;
@@ -85,15 +70,15 @@ private Q_SLOTS:
         switch (Move(move)) {
         case Move::LetterByOk:
             if (Road(road) == Road::EighthMiss)
-                run.type(c.txtLetter, QStringLiteral("S"));  // OK still enabled from the last permit tick
+                STEP(run.type(c.txtLetter, QStringLiteral("S")));  // OK still enabled from the last permit tick
             run.app.click(c.cmdOk);
             break;
         case Move::LetterByEnter:
-            run.type(c.txtLetter, QStringLiteral("S"));
+            STEP(run.type(c.txtLetter, QStringLiteral("S")));
             run.app.keyPress(c.txtLetter, kKeyEnter);
             break;
         case Move::RightAnswer:
-            run.confirmAnswer(QStringLiteral("OSO"));
+            STEP(run.confirmAnswer(QStringLiteral("OSO")));
             break;
         }
         QVERIFY(c.lblGame.caption() != QStringLiteral("¡SALVADO!"));
@@ -101,7 +86,7 @@ private Q_SLOTS:
         QCOMPARE(run.board.txtAlfa, tried);
         QCOMPARE(run.m.Turno, turn);
 
-        run.tick(100);
+        run.tickTimer(c.tmrRopewell);
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡MUERTO!"));
         QCOMPARE(run.strikes(), strikes);
         QCOMPARE(run.uncovered(), QStringLiteral("O_O"));
@@ -128,18 +113,18 @@ private Q_SLOTS:
         QFETCH(int, order);
         LastStrikeRun run;
         run.clock.setOrder(VirtualClock::Order(order));
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         auto& c = run.c();
         for (int k = 0; k < 7; ++k)
-            run.guess(kMisses.mid(k, 1));
-        run.type(c.txtLetter, QStringLiteral("A"));  // tried already
-        run.tick(100);
-        run.confirmAnswer(QStringLiteral("OJO"));
+            STEP(run.guess(kMisses.mid(k, 1)));
+        STEP(run.type(c.txtLetter, QStringLiteral("A")));  // tried already
+        run.tickTimer(c.tmrPermit);
+        STEP(run.confirmAnswer(QStringLiteral("OJO")));
         run.boxes.expect({QStringLiteral("Este caracter ya se escribió, intente otro."),
                           QStringLiteral("MOVIMINTO REPETIDO"), MsgButtons::Ok, MsgIcon::Information, MsgAnswer::Ok,
                           [&] { run.tick(300); }});
-        run.click(c.cmdOk);
-        QVERIFY(run.boxes.scriptDone());
+        STEP(run.click(c.cmdOk));
+        STEP(run.boxes.scriptDone());
         QCOMPARE(run.strikes(), QStringLiteral("-MUERTO-"));
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡MUERTO!"));
         QCOMPARE(run.board.Paso, std::int16_t(5));

@@ -28,15 +28,15 @@ private Q_SLOTS:
         run.m.Turno = 2;
         run.m.Tema = QStringLiteral("Frutas");
         run.reload();
-        run.click(run.c().cmdGame);
-        run.storePhrase(QStringLiteral("OSO"));
-        run.m.Modo_Azar = drawn ? kTrue : kFalse;  // as the phrase window leaves it
-        run.tick(100);
-        run.click(run.c().cmdConfirm);
-        run.guess(QStringLiteral("A"));  // a miss: the turn moves to player 3
+        STEP(run.click(run.c().cmdGame));
+        STEP(drawn ? run.handOverDrawn(0.0) : run.handOver(QStringLiteral("OSO")));  // "CHALUPAS" drawn
+        run.tickTimer(run.c().tmrWord);
+        if (!drawn)  // a drawn phrase's theme is confirmed by the board itself
+            STEP(run.click(run.c().cmdConfirm));
+        STEP(run.guess(QStringLiteral("Z")));  // a miss: the turn moves to player 3
         QCOMPARE(run.m.Turno, std::int16_t(3));
 
-        run.click(run.c().cmdNewGame);
+        STEP(run.click(run.c().cmdNewGame));
         auto& c = run.c();
         QVERIFY(run.board.shown());
         QCOMPARE(run.m.Tema, themeAfter);
@@ -58,11 +58,11 @@ private Q_SLOTS:
     void noTickOfTheOldBoardRunsAfterANewGame()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         for (QChar miss : QStringLiteral("ABCDEFG"))
-            run.guess(miss);
+            STEP(run.guess(miss));
         // The eighth strike is written; the death would come at the next figure tick.
-        run.guess(QStringLiteral("H"));
+        STEP(run.guess(QStringLiteral("H")));
         QVERIFY(run.app.menu(run.c().mnuMenuNew));
         run.tick(1000);
         QCOMPARE(run.c().lblGame.caption(), QStringLiteral("NUEVO JUEGO >>>"));
@@ -75,11 +75,9 @@ private Q_SLOTS:
         BoardRun run;
         run.open();
         auto& c = run.c();
-        run.click(c.cmdGame);
-        run.m.Tema = QStringLiteral("Comida Mexicana");
-        run.m.Tema_Cambiado = kTrue;
-        run.storePhrase(QStringLiteral("TACO"), true);
-        run.tick(100);  // the theme copied and confirmed by itself: the row is locked
+        STEP(run.click(c.cmdGame));
+        STEP(run.handOverDrawn(0.85));  // "TACOS", of "Comida Mexicana"
+        run.tickTimer(c.tmrTheme);  // the theme copied and confirmed by itself: the row is locked
         QVERIFY(c.lblTheme.visible() && !c.txtTheme.visible());
 
         QVERIFY(run.app.menu(c.mnuMenuTheme));
@@ -91,7 +89,7 @@ private Q_SLOTS:
     void salirEndsTheRunAtOnce()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         bool ended = false;
         run.app.onEnded = [&] { ended = true; };
         QVERIFY(run.app.menu(run.c().mnuMenuExit));
@@ -107,7 +105,7 @@ private Q_SLOTS:
         run.open();
         auto& c = run.c();
         run.m.Tema = QStringLiteral("Frutas");
-        run.click(c.cmdGame);
+        STEP(run.click(c.cmdGame));
         for (MenuEntry* entry : {&c.mnuMenuNew, &c.mnuMenuBack, &c.mnuMenuTheme, &c.mnuMenuExit, &c.mnuMenuColors,
                                  &c.mnuHelpAyuda, &c.mnuHelpAbout})
             QVERIFY2(!run.app.menu(*entry), qPrintable(entry->name()));
@@ -120,9 +118,9 @@ private Q_SLOTS:
     void reelegirTurnosGoesBackToThePlayerCount()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"), 3);
+        STEP(run.startGame(QStringLiteral("OSO"), 3));
         run.m.Tema = QStringLiteral("Frutas");
-        run.guess(QStringLiteral("A"));
+        STEP(run.guess(QStringLiteral("A")));
         QCOMPARE(run.m.Turno, std::int16_t(2));
 
         QVERIFY(run.app.menu(run.c().mnuMenuBack));
@@ -132,8 +130,8 @@ private Q_SLOTS:
         QCOMPARE(run.app.loadedForms().size(), std::size_t(1));
         QVERIFY(players.controls().Option3.value());  // the count it left with
 
-        run.tick(10);
-        run.click(players.controls().cmdOk);
+        run.tickTimer(players.controls().tmrPlayers);
+        STEP(run.click(players.controls().cmdOk));
         QVERIFY(!players.loaded());
         QVERIFY(run.board.shown());
         QCOMPARE(run.m.Turno, std::int16_t(1));
@@ -146,12 +144,11 @@ private Q_SLOTS:
     {
         BoardRun run;
         run.open();
-        run.click(run.c().cmdGame);
-        run.m.Tema = QStringLiteral("Comida Mexicana");
-        run.storePhrase(QStringLiteral("TACO"), true);
-        run.tick(100);
+        STEP(run.click(run.c().cmdGame));
+        STEP(run.handOverDrawn(0.85));  // "TACOS", of "Comida Mexicana"
+        run.tickTimer(run.c().tmrTheme);
         QVERIFY(run.app.menu(run.c().mnuMenuTheme));
-        run.click(run.c().cmdMore);
+        STEP(run.click(run.c().cmdMore));
         QCOMPARE(run.session.answer().caption(), QStringLiteral("Tema: (Ninguno)"));
     }
 
@@ -163,10 +160,10 @@ private Q_SLOTS:
         QVERIFY(run.app.menu(run.c().mnuMenuColors));
         QVERIFY(design.shown());
         QVERIFY(!run.board.enabled());
-        run.click(design.controls().Option2);
-        run.tick(100);
+        STEP(run.click(design.controls().Option2));
+        run.tickTimer(run.c().tmrDiseno);
         QCOMPARE(run.m.Diseno, std::int16_t(1));
-        run.click(design.controls().cmdOk);
+        STEP(run.click(design.controls().cmdOk));
         QVERIFY(!design.loaded());
         QVERIFY(run.board.enabled() && run.board.shown());
     }

@@ -37,46 +37,46 @@ private Q_SLOTS:
         run.open();
         auto& c = run.c();
         c.txtLetter.setText(QStringLiteral("A"));
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         QVERIFY(!c.cmdOk.enabled());  // no game yet
-        run.click(c.cmdGame);
-        run.storePhrase(QStringLiteral("OSO"));
-        run.click(c.cmdConfirm);
+        STEP(run.click(c.cmdGame));
+        STEP(run.handOver(QStringLiteral("OSO")));
+        STEP(run.click(c.cmdConfirm));
         for (QChar ch : allowed) {
             c.txtLetter.setText(ch);
-            run.tick(100);
+            run.tickTimer(c.tmrPermit);
             QVERIFY2(c.cmdOk.enabled(), qPrintable(QString(ch)));
         }
         for (const QString& text : refused) {
             c.txtLetter.setText(text);
-            run.tick(100);
+            run.tickTimer(c.tmrPermit);
             QVERIFY2(!c.cmdOk.enabled(), qPrintable(text));
         }
         run.m.Juego_Abierto = kFalse;
         c.txtLetter.setText(QStringLiteral("A"));
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         QVERIFY(!c.cmdOk.enabled());
     }
 
     void enterGuessesOnlyWhileOkIsEnabled()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"), 2);
+        STEP(run.startGame(QStringLiteral("OSO"), 2));
         auto& c = run.c();
-        run.type(c.txtLetter, QStringLiteral("O"));
-        QVERIFY(run.app.keyPress(c.txtLetter, kKeyEnter));  // within 100 ms of typing: OK not yet enabled
+        STEP(run.type(c.txtLetter, QStringLiteral("O")));
+        STEP(run.enter(c.txtLetter));  // within 100 ms of typing: OK not yet enabled
         QCOMPARE(run.uncovered(), QStringLiteral("___"));
         QCOMPARE(c.txtLetter.text(), QStringLiteral("O"));
-        run.tick(100);
-        QVERIFY(run.app.keyPress(c.txtLetter, kKeyEnter));
+        run.tickTimer(c.tmrPermit);
+        STEP(run.enter(c.txtLetter));
         QCOMPARE(run.uncovered(), QStringLiteral("O_O"));
         QCOMPARE(c.txtLetter.text(), QString());
         QCOMPARE(run.m.Turno, std::int16_t(2));
         QVERIFY(c.cmdOk.enabled());  // until the next permit tick
         // A second click, or a second Enter, on the emptied box does nothing: no turn, no strike, no letter.
-        run.click(c.cmdOk);
+        STEP(run.click(c.cmdOk));
         QCOMPARE(run.m.Turno, std::int16_t(2));
-        QVERIFY(run.app.keyPress(c.txtLetter, kKeyEnter));
+        STEP(run.enter(c.txtLetter));
         QCOMPARE(run.board.txtAlfa, QStringLiteral("O"));
         QCOMPARE(run.m.Turno, std::int16_t(2));
         QCOMPARE(run.strikes(), QStringLiteral("________"));
@@ -89,14 +89,14 @@ private Q_SLOTS:
     void aQuickSecondClickOnOkLeavesTheFocusInTheLetterBox()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         auto& c = run.c();
         QVERIFY(c.cmdConfirm.enabled());
-        run.guess(QStringLiteral("O"));
+        STEP(run.guess(QStringLiteral("O")));
         QCOMPARE(run.board.focused(), static_cast<Control*>(&c.txtLetter));
-        run.click(c.cmdOk);
+        STEP(run.click(c.cmdOk));
         QCOMPARE(run.board.focused(), static_cast<Control*>(&c.cmdOk));
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         QVERIFY(!c.cmdOk.enabled());
         QCOMPARE(run.board.focused(), static_cast<Control*>(&c.txtLetter));
     }
@@ -125,8 +125,8 @@ private Q_SLOTS:
         QFETCH(QString, uncovered);
         QFETCH(QString, recorded);
         BoardRun run;
-        run.startGame(phrase, 3);
-        run.guess(letter);
+        STEP(run.startGame(phrase, 3));
+        STEP(run.guess(letter));
         QCOMPARE(run.uncovered(), uncovered);
         QCOMPARE(run.board.Letras_Descubiertas, std::int16_t(uncovered.count(recorded)));
         QCOMPARE(run.board.txtAlfa, recorded);
@@ -149,8 +149,8 @@ private Q_SLOTS:
         QFETCH(QString, first);
         QFETCH(QString, again);
         BoardRun run;
-        run.startGame(QStringLiteral("BOB"), 3);
-        run.guess(first);
+        STEP(run.startGame(QStringLiteral("BOB"), 3));
+        STEP(run.guess(first));
         run.tick(500);  // any flash is over
         const QString cells = run.uncovered(), strikes = run.strikes(), tried = run.board.txtAlfa;
         const auto turn = run.m.Turno;
@@ -158,12 +158,12 @@ private Q_SLOTS:
         // Ticks while the message waits still see the letter, and may move the step on.
         run.boxes.expect(repeatBox([&] {
             QCOMPARE(c.txtLetter.text(), again);
-            run.tick(100);
+            run.tickTimer(c.tmrPermit);
             QVERIFY(c.cmdOk.enabled());
             run.board.Paso = 4;
         }));
-        run.guess(again);
-        QVERIFY(run.boxes.scriptDone());
+        STEP(run.guess(again));
+        STEP(run.boxes.scriptDone());
         QCOMPARE(run.uncovered(), cells);
         QCOMPARE(run.strikes(), strikes);
         QCOMPARE(run.board.txtAlfa, tried);
@@ -179,33 +179,34 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("phrase");
         QTest::addColumn<QString>("guesses");
-        QTest::newRow("OSO: a letter twice") << QStringLiteral("OSO") << QStringLiteral("OS");
-        QTest::newRow("a space") << QStringLiteral("LA OSA") << QStringLiteral("LAOS");
-        QTest::newRow("doubled spaces") << QStringLiteral("SOL  Y  MAR") << QStringLiteral("SOLYMAR");
+        QTest::addColumn<int>("next");  // of three players, the first to guess
+        QTest::newRow("OSO: a letter twice") << QStringLiteral("OSO") << QStringLiteral("OS") << 3;
+        QTest::newRow("a space") << QStringLiteral("LA OSA") << QStringLiteral("LAOS") << 2;
+        QTest::newRow("doubled spaces") << QStringLiteral("SOL  Y  MAR") << QStringLiteral("SOLYMAR") << 2;
         QTest::newRow("42 characters, the last in cell 42")
-            << QStringLiteral("SALSA SALSA SALSA SALSA SALSA SALSA SALSAS") << QStringLiteral("ALS");
+            << QStringLiteral("SALSA SALSA SALSA SALSA SALSA SALSA SALSAS") << QStringLiteral("ALS") << 1;
     }
     void aWinIsTheGuessThatUncoversTheLastCell()
     {
         QFETCH(QString, phrase);
         QFETCH(QString, guesses);
+        QFETCH(int, next);
         BoardRun run;
-        run.startGame(phrase, 3);
+        STEP(run.startGame(phrase, 3));
         auto& c = run.c();
         const QString letters = QString(phrase).remove(QLatin1Char(' '));
         const QString last = guesses.right(1);
         for (QChar letter : guesses.chopped(1))
-            run.guess(letter);
+            STEP(run.guess(letter));
         QCOMPARE(run.board.Letras_Descubiertas, std::int16_t(letters.size() - letters.count(last)));
         QCOMPARE(c.lblGame.caption(), QStringLiteral("JUGANDO..."));
         QCOMPARE(run.m.Juego_Abierto, kTrue);
-        run.guess(last);  // the turn passes first
+        STEP(run.guess(last));  // the turn passes first
         QCOMPARE(run.uncovered(), letters);
         QCOMPARE(run.strikes(), QStringLiteral("________"));
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡SALVADO!"));
-        const int next = int(guesses.size()) % 3 + 1;
         QCOMPARE(run.m.Turno, std::int16_t(next));
-        run.tick(10);
+        run.tickTimer(c.tmrPlay);
         QCOMPARE(c.lblPlayer.caption(), QStringLiteral("Jugador %1").arg(next));
         QCOMPARE(run.m.Juego_Abierto, kFalse);
         QCOMPARE(run.board.Paso, std::int16_t(5));
@@ -242,25 +243,25 @@ private Q_SLOTS:
         QFETCH(int, next);
         QFETCH(QString, label);
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"), std::int16_t(players));
+        STEP(run.startGame(QStringLiteral("OSO"), std::int16_t(players)));
         run.m.Turno = std::int16_t(turn);
-        run.guess(QStringLiteral("A"));  // hit or miss, the turn passes
+        STEP(run.guess(QStringLiteral("A")));  // hit or miss, the turn passes
         QCOMPARE(run.m.Turno, std::int16_t(next));
-        run.tick(10);
+        run.tickTimer(run.c().tmrPlay);
         QCOMPARE(run.c().lblPlayer.caption(), label);
     }
 
     void aMissGoesIntoTheFirstFreeStrikeCellAndFlashes()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"), 2);
+        STEP(run.startGame(QStringLiteral("OSO"), 2));
         auto& c = run.c();
         for (int k = 0; k < 3; ++k) {
-            run.guess(kMisses.mid(k, 1));
+            STEP(run.guess(kMisses.mid(k, 1)));
             run.tick(400);
         }
         c.lblStrike(2).setCaption(QString());  // a cell counts by its caption, not by a count of strikes
-        run.guess(QStringLiteral("D"));
+        STEP(run.guess(QStringLiteral("D")));
         QCOMPARE(run.strikes(), QStringLiteral("ADC_____"));
         QVERIFY(linesAre(c, board::kStrikeRed));
         run.tick(399);
@@ -273,10 +274,10 @@ private Q_SLOTS:
     void theEighthMissStaysRedAndANinthWritesNothing()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"), 2);
+        STEP(run.startGame(QStringLiteral("OSO"), 2));
         auto& c = run.c();
         for (int k = 1; k <= 7; ++k) {
-            run.guess(kMisses.mid(k - 1, 1));
+            STEP(run.guess(kMisses.mid(k - 1, 1)));
             QVERIFY2(linesAre(c, board::kStrikeRed) && run.clock.isRunning(c.tmrStrike),
                      qPrintable(QString::number(k)));
             run.tick(400);
@@ -284,7 +285,7 @@ private Q_SLOTS:
                      qPrintable(QString::number(k)));
         }
         run.m.Turno = 1;
-        run.guess(QStringLiteral("H"));
+        STEP(run.guess(QStringLiteral("H")));
         QCOMPARE(run.strikes(), QStringLiteral("ABCDEFGH"));
         QCOMPARE(run.m.Turno, std::int16_t(2));  // the turn passes before the death
         QVERIFY(!run.clock.isRunning(c.tmrStrike));
@@ -292,12 +293,12 @@ private Q_SLOTS:
 
         // A ninth miss in the same moment, before the figure's tick, is not taken: nothing written, the
         // turn stays.
-        run.type(c.txtLetter, QStringLiteral("I"));
-        run.click(c.cmdOk);
+        STEP(run.type(c.txtLetter, QStringLiteral("I")));
+        STEP(run.click(c.cmdOk));
         QCOMPARE(run.strikes(), QStringLiteral("ABCDEFGH"));
         QCOMPARE(run.m.Turno, std::int16_t(2));
         QVERIFY(!run.clock.isRunning(c.tmrStrike));
-        run.tick(100);
+        run.tickTimer(c.tmrRopewell);
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡MUERTO!"));
     }
 
@@ -319,11 +320,11 @@ private Q_SLOTS:
         QFETCH(int, strikes);
         QFETCH(QString, face);
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         auto& c = run.c();
         for (int k = 1; k <= strikes; ++k)
             c.lblStrike(k).setCaption(QStringLiteral("-"));
-        run.tick(100);
+        run.tickTimer(c.tmrRopewell);
         const std::vector<std::vector<Control*>> parts{{&c.prt1, &c.prt7, &c.LnSoga2}, {&c.prt2}, {&c.prt3},
                                                        {&c.prt4}, {&c.prt5}, {&c.prt6}};
         for (int k = 1; k <= 6; ++k)
@@ -335,7 +336,7 @@ private Q_SLOTS:
         QVERIFY(c.prt8.visible());
         // An emptied cell takes its part down again; the fright stays until the victory or the death.
         c.lblStrike(1).setCaption(QString());
-        run.tick(100);
+        run.tickTimer(c.tmrRopewell);
         QVERIFY(!c.prt1.visible() && !c.prt7.visible() && !c.LnSoga2.visible());
         QCOMPARE(c.Line4.visible(), strikes >= 7);
     }
@@ -343,14 +344,14 @@ private Q_SLOTS:
     void aWinWithSevenStrikesCalmsTheFigure()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         auto& c = run.c();
         for (int k = 0; k < 7; ++k)
-            run.guess(kMisses.mid(k, 1));
-        run.tick(100);
+            STEP(run.guess(kMisses.mid(k, 1)));
+        run.tickTimer(c.tmrRopewell);
         QCOMPARE(c.prt7.caption(), QStringLiteral("o o"));
-        run.guess(QStringLiteral("O"));
-        run.guess(QStringLiteral("S"));
+        STEP(run.guess(QStringLiteral("O")));
+        STEP(run.guess(QStringLiteral("S")));
         run.tick(500);
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡SALVADO!"));
         QCOMPARE(c.prt7.caption(), QStringLiteral("- -"));
@@ -364,12 +365,12 @@ private Q_SLOTS:
     void theEighthStrikeHangsTheFigure()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("LA OSA"));
+        STEP(run.startGame(QStringLiteral("LA OSA")));
         auto& c = run.c();
         for (int k = 0; k < 8; ++k)
-            run.guess(kMisses.mid(k + 1, 1));  // B to I: "A" is in the phrase
+            STEP(run.guess(kMisses.mid(k + 1, 1)));  // B to I: "A" is in the phrase
         QCOMPARE(c.lblGame.caption(), QStringLiteral("JUGANDO..."));  // the figure's tick is still to come
-        run.tick(100);
+        run.tickTimer(c.tmrRopewell);
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡MUERTO!"));
         QVERIFY(!c.prt8.visible());
         QCOMPARE(c.LnSoga2.y1(), 2520);
@@ -424,13 +425,13 @@ private Q_SLOTS:
     {
         QFETCH(bool, victory);
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         if (victory) {
-            run.guess(QStringLiteral("O"));
-            run.guess(QStringLiteral("S"));
+            STEP(run.guess(QStringLiteral("O")));
+            STEP(run.guess(QStringLiteral("S")));
         } else {
             for (int k = 0; k < 8; ++k)
-                run.guess(kMisses.mid(k, 1));
+                STEP(run.guess(kMisses.mid(k, 1)));
         }
         run.tick(1000);
         auto& c = run.c();
@@ -487,12 +488,12 @@ private Q_SLOTS:
         QFETCH(Color, lines);
         BoardRun run;
         run.clock.setOrder(VirtualClock::Order(order));
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         auto& c = run.c();
         for (QChar letter : guesses.chopped(1))
-            run.guess(letter);
+            STEP(run.guess(letter));
         QVERIFY(run.clock.isRunning(c.tmrStrike));
-        run.guess(guesses.right(1));
+        STEP(run.guess(guesses.right(1)));
         QCOMPARE(run.clock.isRunning(c.tmrStrike), pendingAfterTheLast);
         run.tick(1000);
         QCOMPARE(c.lblGame.caption(), caption);
@@ -503,9 +504,11 @@ private Q_SLOTS:
     void aSecondStrikeDoesNotRestartTheFlash()
     {
         BoardRun run;
-        run.startGame(QStringLiteral("OSO"));
-        run.guess(QStringLiteral("A"));
-        run.guess(QStringLiteral("B"));  // 100 ms later
+        STEP(run.startGame(QStringLiteral("OSO")));
+        STEP(run.guess(QStringLiteral("A")));
+        STEP(run.type(run.c().txtLetter, QStringLiteral("B")));
+        run.tick(100);
+        STEP(run.click(run.c().cmdOk));  // 100 ms after the first strike
         run.tick(299);
         QVERIFY(linesAre(run.c(), board::kStrikeRed));
         run.tick(1);

@@ -11,21 +11,6 @@ namespace {
 const QString kMisses = QStringLiteral("BCDEFGHIJK");  // none of them is in "OSO" or "LA OSA"
 
 struct VerdictRun : BoardRun {
-    frmWTime& answerWindow = session.answer();
-
-    // "!" or "+", the answer typed, "OK" and Yes: the answer is pending from here.
-    void confirmAnswer(const QString& text, bool plus = false, std::function<void()> whileOpen = {})
-    {
-        click(plus ? c().cmdMore2 : c().cmdMore);
-        type(answerWindow.controls().txtWord, text);
-        tick(10);
-        boxes.expect({frmWTime::confirmationPrompt(), QStringLiteral("AVISO"), MsgButtons::YesNo, MsgIcon::Question,
-                      MsgAnswer::Yes, std::move(whileOpen)});
-        click(answerWindow.controls().cmdOk);
-        QVERIFY(boxes.scriptDone());
-        QVERIFY(!answerWindow.loaded());
-    }
-
     bool figureShown()
     {
         for (Control* part : std::initializer_list<Control*>{&c().prt1, &c().prt2, &c().prt3, &c().prt4, &c().prt5,
@@ -55,18 +40,18 @@ private Q_SLOTS:
         run.open();
         auto& c = run.c();
         QVERIFY(!run.app.click(c.cmdMore) && !run.app.click(c.cmdMore2));  // disabled until a game is open
-        run.click(c.cmdGame);
-        run.storePhrase(QStringLiteral("OSO"));
+        STEP(run.click(c.cmdGame));
+        STEP(run.handOver(QStringLiteral("OSO")));
         c.txtTheme.setText(QStringLiteral("Animales"));
-        run.click(c.cmdConfirm);
-        run.click(plus ? c.cmdMore2 : c.cmdMore);
+        STEP(run.click(c.cmdConfirm));
+        STEP(run.click(plus ? c.cmdMore2 : c.cmdMore));
         QVERIFY(!run.board.enabled());
-        QVERIFY(run.answerWindow.shown());
-        QCOMPARE(run.answerWindow.caption(), QStringLiteral("Tema: Animales"));
-        QCOMPARE(run.answerWindow.focused(), static_cast<Control*>(&run.answerWindow.controls().txtWord));
+        QVERIFY(run.answerWindow().shown());
+        QCOMPARE(run.answerWindow().caption(), QStringLiteral("Tema: Animales"));
+        QCOMPARE(run.answerWindow().focused(), static_cast<Control*>(&run.answerWindow().controls().txtWord));
         QVERIFY(!run.app.click(c.cmdMore));  // the board takes nothing while the answer window is open
-        run.click(run.answerWindow.controls().cmdCancel);
-        QVERIFY(run.board.enabled() && !run.answerWindow.loaded());
+        STEP(run.click(run.answerWindow().controls().cmdCancel));
+        QVERIFY(run.board.enabled() && !run.answerWindow().loaded());
     }
 
     void aRightAnswerUncoversEveryLetterAndWins_data()
@@ -74,29 +59,30 @@ private Q_SLOTS:
         QTest::addColumn<int>("misses");
         QTest::addColumn<QString>("found");
         QTest::addColumn<bool>("plus");
-        QTest::newRow("before any letter") << 0 << QString() << false;
-        QTest::newRow("after a letter, by +") << 0 << QStringLiteral("A") << true;
-        QTest::newRow("with seven strikes") << 7 << QStringLiteral("S") << false;
+        QTest::addColumn<int>("next");  // the turn the right answer passes to, of three players
+        QTest::newRow("before any letter") << 0 << QString() << false << 2;
+        QTest::newRow("after a letter, by +") << 0 << QStringLiteral("A") << true << 3;
+        QTest::newRow("with seven strikes") << 7 << QStringLiteral("S") << false << 1;
     }
     void aRightAnswerUncoversEveryLetterAndWins()
     {
         QFETCH(int, misses);
         QFETCH(QString, found);
         QFETCH(bool, plus);
+        QFETCH(int, next);
         VerdictRun run;
-        run.startGame(QStringLiteral("LA OSA"), 3);
+        STEP(run.startGame(QStringLiteral("LA OSA"), 3));
         auto& c = run.c();
         for (int k = 0; k < misses; ++k)
-            run.guess(kMisses.mid(k, 1));
+            STEP(run.guess(kMisses.mid(k, 1)));
         if (!found.isEmpty())
-            run.guess(found);
+            STEP(run.guess(found));
         run.tick(100);
-        const std::int16_t turn = run.m.Turno;
-        run.confirmAnswer(QStringLiteral("LA OSA"), plus);
+        STEP(run.confirmAnswer(QStringLiteral("LA OSA"), plus));
         QCOMPARE(run.m.Respuesta_Pendiente, kTrue);
         QCOMPARE(c.lblGame.caption(), QStringLiteral("JUGANDO..."));  // judged at the permit's next tick
 
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         QCOMPARE(run.m.Respuesta_Pendiente, kFalse);
         QCOMPARE(run.strikes(), QStringLiteral("________"));
         QCOMPARE(run.board.Letras_Descubiertas, std::int16_t(5));
@@ -104,7 +90,7 @@ private Q_SLOTS:
         QVERIFY(!c.lblLetter(3).visible());  // the space
         for (int i = 7; i <= 42; ++i)
             QVERIFY(!c.lblLetter(i).visible());
-        QCOMPARE(run.m.Turno, std::int16_t(turn % 3 + 1));
+        QCOMPARE(run.m.Turno, std::int16_t(next));
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡SALVADO!"));
         QCOMPARE(run.m.Juego_Abierto, kFalse);
         QCOMPARE(run.board.Paso, std::int16_t(5));
@@ -112,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(run.board.focused(), static_cast<Control*>(&c.cmdNewGame));
 
         // The figure timer takes the figure down, the frightened one too.
-        run.tick(100);
+        run.tickTimer(c.tmrRopewell);
         QVERIFY(!run.figureShown());
         QVERIFY(c.prt8.visible());
         QCOMPARE(c.prt7.caption(), QStringLiteral("- -"));
@@ -150,18 +136,18 @@ private Q_SLOTS:
         QFETCH(bool, plus);
         VerdictRun run;
         run.clock.setOrder(VirtualClock::Order(order));
-        run.startGame(phrase, 3);
+        STEP(run.startGame(phrase, 3));
         auto& c = run.c();
         for (int k = 0; k < misses; ++k)
-            run.guess(kMisses.mid(k, 1));
-        run.guess(QStringLiteral("O"));
+            STEP(run.guess(kMisses.mid(k, 1)));
+        STEP(run.guess(QStringLiteral("O")));
         run.tick(100);
         const std::int16_t turn = run.m.Turno;
         const std::int16_t found = run.board.Letras_Descubiertas;
         const QString uncovered = run.uncovered();
-        run.confirmAnswer(answer, plus);
+        STEP(run.confirmAnswer(answer, plus));
 
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         QCOMPARE(run.m.Respuesta_Pendiente, kFalse);
         QCOMPARE(run.strikes(), QStringLiteral("-MUERTO-"));
         QCOMPARE(run.m.Turno, turn);
@@ -169,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(run.uncovered(), uncovered);
 
         // The death comes with the figure timer's tick, this one or the next.
-        run.tick(100);
+        run.tickTimer(c.tmrRopewell);
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡MUERTO!"));
         QCOMPARE(run.m.Juego_Abierto, kFalse);
         QVERIFY(c.lblRe.visible() && c.lblWords.visible());
@@ -184,15 +170,15 @@ private Q_SLOTS:
     void cancellingLeavesTheBoardAsItWas()
     {
         VerdictRun run;
-        run.startGame(QStringLiteral("OSO"), 2);
-        run.guess(QStringLiteral("O"));
-        run.guess(QStringLiteral("B"));
+        STEP(run.startGame(QStringLiteral("OSO"), 2));
+        STEP(run.guess(QStringLiteral("O")));
+        STEP(run.guess(QStringLiteral("B")));
         run.m.Respuesta_Completa = QStringLiteral("OSO");  // a right answer of no game, never confirmed
         auto& c = run.c();
-        run.click(c.cmdMore);
-        run.type(run.answerWindow.controls().txtWord, QStringLiteral("OSO"));
-        run.tick(10);
-        run.click(run.answerWindow.controls().cmdCancel);
+        STEP(run.click(c.cmdMore));
+        STEP(run.type(run.answerWindow().controls().txtWord, QStringLiteral("OSO")));
+        run.tickTimer(run.answerWindow().controls().Timer1);
+        STEP(run.click(run.answerWindow().controls().cmdCancel));
         run.tick(500);
         QCOMPARE(run.strikes(), QStringLiteral("B_______"));
         QCOMPARE(run.uncovered(), QStringLiteral("O_O"));
@@ -206,21 +192,21 @@ private Q_SLOTS:
     void anAnswerConfirmedAfterTheDeathIsDropped()
     {
         VerdictRun run;
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         auto& c = run.c();
         for (int k = 0; k < 7; ++k)
-            run.guess(kMisses.mid(k, 1));
+            STEP(run.guess(kMisses.mid(k, 1)));
         run.tick(100);
-        run.type(c.txtLetter, kMisses.mid(7, 1));
-        run.tick(100);
-        run.click(c.cmdOk);  // the eighth strike; the figure's tick is still to come
+        STEP(run.type(c.txtLetter, kMisses.mid(7, 1)));
+        run.tickTimer(c.tmrPermit);
+        STEP(run.click(c.cmdOk));  // the eighth strike; the figure's tick is still to come
         const std::int16_t turn = run.m.Turno;
-        run.confirmAnswer(QStringLiteral("OSO"), false, [&] {
+        STEP(run.confirmAnswer(QStringLiteral("OSO"), false, [&] {
             run.tick(200);
             QCOMPARE(c.lblGame.caption(), QStringLiteral("¡MUERTO!"));
-        });
+        }));
         QCOMPARE(run.m.Respuesta_Pendiente, kTrue);
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         QCOMPARE(run.m.Respuesta_Pendiente, kFalse);
         QCOMPARE(run.strikes(), QStringLiteral("BCDEFGHI"));
         QCOMPARE(run.uncovered(), QStringLiteral("___"));
@@ -233,16 +219,16 @@ private Q_SLOTS:
     void anAnswerConfirmedAfterTheVictoryIsDropped()
     {
         VerdictRun run;
-        run.startGame(QStringLiteral("OSO"), 2);
+        STEP(run.startGame(QStringLiteral("OSO"), 2));
         auto& c = run.c();
-        run.confirmAnswer(QStringLiteral("OSO"));
-        run.confirmAnswer(QStringLiteral("OJO"), true, [&] {
-            run.tick(100);
+        STEP(run.confirmAnswer(QStringLiteral("OSO")));
+        STEP(run.confirmAnswer(QStringLiteral("OJO"), true, [&] {
+            run.tickTimer(c.tmrPermit);
             QCOMPARE(c.lblGame.caption(), QStringLiteral("¡SALVADO!"));
             QVERIFY(!run.board.enabled());
             QCOMPARE(run.board.focused(), static_cast<Control*>(&c.cmdNewGame));
             QVERIFY(!c.cmdMore.enabled() && !c.txtLetter.enabled());
-        });
+        }));
         QCOMPARE(run.m.Respuesta_Pendiente, kTrue);
         run.tick(200);
         QCOMPARE(run.m.Respuesta_Pendiente, kFalse);
@@ -256,19 +242,19 @@ private Q_SLOTS:
     void anAnswerIsJudgedOnlyByTheBoardItWasGivenTo()
     {
         VerdictRun run;
-        run.startGame(QStringLiteral("OSO"));
+        STEP(run.startGame(QStringLiteral("OSO")));
         run.tick(100);
-        run.confirmAnswer(QStringLiteral("OSO"));
+        STEP(run.confirmAnswer(QStringLiteral("OSO")));
         QVERIFY(run.app.shortcut(run.board, Shortcut::F2));  // "Nuevo Juego"
         auto& c = run.c();
-        run.click(c.cmdGame);
+        STEP(run.click(c.cmdGame));
         auto& word = run.session.word();
-        run.type(word.controls().txtWord, QStringLiteral("OSO"));
-        run.tick(10);
-        run.click(word.controls().cmdOk);
-        run.click(c.cmdConfirm);
+        STEP(run.type(word.controls().txtWord, QStringLiteral("OSO")));
+        run.tickTimer(word.controls().Timer1);
+        STEP(run.click(word.controls().cmdOk));
+        STEP(run.click(c.cmdConfirm));
         QCOMPARE(run.m.Juego_Abierto, kTrue);
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         QCOMPARE(run.m.Respuesta_Pendiente, kFalse);
         QCOMPARE(run.uncovered(), QStringLiteral("___"));
         QCOMPARE(c.lblGame.caption(), QStringLiteral("JUGANDO..."));

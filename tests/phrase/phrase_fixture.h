@@ -26,11 +26,12 @@ struct WordRun : Harness {
         board.setEnabled(false);
         word.show();
     }
-    bool enter() { return app.keyPress(c().txtWord, forms::kKeyEnter); }
-    void expectRefusal()
+    Step enter() { return Harness::enter(c().txtWord); }
+    void expectRefusal(std::source_location where = std::source_location::current())
     {
         boxes.expect({kRefusal, kRefusalTitle, forms::MsgButtons::Ok, forms::MsgIcon::Exclamation,
-                      forms::MsgAnswer::Ok, {}});
+                      forms::MsgAnswer::Ok, {}},
+                     where);
     }
     // Still open over the disabled board, with nothing stored.
     bool waiting() const
@@ -57,16 +58,19 @@ struct AnswerRun : Harness {
         board.setEnabled(false);
         answer.show();
     }
-    bool enter() { return app.keyPress(c().txtWord, forms::kKeyEnter); }
-    void expectConfirmation(forms::MsgAnswer reply, std::function<void()> whileOpen = {})
+    Step enter() { return Harness::enter(c().txtWord); }
+    void expectConfirmation(forms::MsgAnswer reply, std::function<void()> whileOpen = {},
+                            std::source_location where = std::source_location::current())
     {
         boxes.expect({kConfirm, QStringLiteral("AVISO"), forms::MsgButtons::YesNo, forms::MsgIcon::Question,
-                      reply, std::move(whileOpen)});
+                      reply, std::move(whileOpen)},
+                     where);
     }
-    void expectRefusal()
+    void expectRefusal(std::source_location where = std::source_location::current())
     {
         boxes.expect({kRefusal, kRefusalTitle, forms::MsgButtons::Ok, forms::MsgIcon::Exclamation,
-                      forms::MsgAnswer::Ok, {}});
+                      forms::MsgAnswer::Ok, {}},
+                     where);
     }
     // Still open over the disabled board, with nothing stored.
     bool waiting() const
@@ -134,22 +138,19 @@ void checkSubmitGap()
     run.open();
     auto& c = run.c();
     if (edit != 0) {
-        run.type(c.txtWord, QStringLiteral("OSO"));
-        run.tick(10);
+        STEP(run.type(c.txtWord, QStringLiteral("OSO")));
+        run.tickTimer(c.Timer1);
         if (edit == 1) {
             c.txtWord.setSelection(0, 0);
-            run.type(c.txtWord, QStringLiteral(" "));
+            STEP(run.type(c.txtWord, QStringLiteral(" ")));
         } else {
             run.app.dblClick(c.txtWord);
         }
     }
     QVERIFY(c.cmdOk.enabled());
-    if (byEnter)
-        QVERIFY(run.enter());
-    else
-        run.click(c.cmdOk);
+    STEP(byEnter ? run.enter() : run.click(c.cmdOk));
     QVERIFY(run.waiting());
     QVERIFY(run.boxes.shown().empty());
-    run.tick(10);
+    run.tickTimer(c.Timer1);
     QVERIFY(!c.cmdOk.enabled());
 }

@@ -55,9 +55,9 @@ private Q_SLOTS:
         WordRun run;
         run.open(std::int16_t(theme));
         auto& c = run.c();
-        run.type(c.txtWord, QStringLiteral("TECLEADO"));  // a draw replaces what was typed
+        STEP(run.type(c.txtWord, QStringLiteral("TECLEADO")));  // a draw replaces what was typed
         run.random.values = {r};
-        run.click(c.Option2);
+        STEP(run.click(c.Option2));
         QCOMPARE(run.m.Indice_Azar, std::int16_t(index));
         const QString phrase = phrase_bank::phrase(theme, index);
         QVERIFY(!phrase.isEmpty());
@@ -68,7 +68,7 @@ private Q_SLOTS:
         QCOMPARE(run.m.Tema, phrase_bank::themeName(theme));
         QCOMPARE(run.word.caption(), QStringLiteral("Tema: ") + phrase_bank::themeName(theme));
         QCOMPARE(run.m.Tema_Cambiado, kTrue);
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         QCOMPARE(c.lblLettersLimit.caption(),
                  QStringLiteral("CARACTERES: ") + QString::number(phrase.size()) + QStringLiteral("/42"));
         QVERIFY(c.cmdOk.enabled());
@@ -93,9 +93,9 @@ private Q_SLOTS:
         run.open(std::int16_t(from));
         auto& c = run.c();
         run.random.values = {0.0, 0.5};
-        run.click(c.Option2);
+        STEP(run.click(c.Option2));
         QCOMPARE(c.txtWord.text(), phrase_bank::phrase(from, 0));
-        run.click(right ? c.cmdDer : c.cmdIzq);
+        STEP(run.click(right ? c.cmdDer : c.cmdIzq));
         QCOMPARE(run.m.Indice_Tema, std::int16_t(to));
         QCOMPARE(c.lblTheme.caption(), phrase_bank::themeName(to));
         QCOMPARE(run.m.Tema, phrase_bank::themeName(to));
@@ -111,11 +111,12 @@ private Q_SLOTS:
         WordRun run;
         run.open(3);
         auto& c = run.c();
-        run.click(c.Option2);
+        STEP(run.click(c.Option2));
+        const int themes[] = {2, 1, 10, 9, 8, 7, 6, 5, 4, 3};
         for (int k = 1; k <= 10; ++k) {
             run.random.values = {k / 20.0};
-            run.click(c.cmdIzq);
-            const int theme = ((3 - k - 1) % 10 + 10) % 10 + 1;
+            STEP(run.click(c.cmdIzq));
+            const int theme = themes[k - 1];
             QCOMPARE(run.m.Indice_Tema, std::int16_t(theme));
             QCOMPARE(c.txtWord.text(), phrase_bank::phrase(theme, k));
         }
@@ -123,7 +124,7 @@ private Q_SLOTS:
         QCOMPARE(run.random.reseeds, 11);
 
         run.random.values = {0.3};
-        run.click(c.cmdOther);
+        STEP(run.click(c.cmdOther));
         QCOMPARE(run.m.Indice_Tema, std::int16_t(3));
         QCOMPARE(c.txtWord.text(), phrase_bank::phrase(3, 6));
         QCOMPARE(run.random.reseeds, 12);
@@ -136,37 +137,37 @@ private Q_SLOTS:
         WordRun run;
         run.open();
         auto& c = run.c();
-        run.click(c.Option2);
+        STEP(run.click(c.Option2));
         QVERIFY(!c.Check1.value());
         QCOMPARE(c.txtWord.passwordChar(), kMask);
         QCOMPARE(run.word.Ocultada_Una_Vez, kTrue);
 
-        run.click(c.Check1);  // the player reads the phrase
+        STEP(run.click(c.Check1));  // the player reads the phrase
         QCOMPARE(c.txtWord.passwordChar(), QChar());
-        run.click(c.cmdOther);
-        run.click(c.cmdDer);
+        STEP(run.click(c.cmdOther));
+        STEP(run.click(c.cmdDer));
         QVERIFY(c.Check1.value());
         QCOMPARE(c.txtWord.passwordChar(), QChar());
 
-        run.click(c.Check1);  // and hides it again
-        run.click(c.cmdIzq);
+        STEP(run.click(c.Check1));  // and hides it again
+        STEP(run.click(c.cmdIzq));
         QCOMPARE(c.txtWord.passwordChar(), kMask);
-        run.click(c.Check1);
+        STEP(run.click(c.Check1));
 
-        run.click(c.Option1);
+        STEP(run.click(c.Option1));
         QCOMPARE(c.txtWord.passwordChar(), QChar());
         QVERIFY(!c.Check1.enabled());
-        run.click(c.Option2);
+        STEP(run.click(c.Option2));
         QVERIFY(!c.Check1.value());
         QCOMPARE(c.txtWord.passwordChar(), kMask);
 
         // A new opening starts over too.
-        run.tick(10);
-        run.click(c.cmdOk);
+        run.tickTimer(run.c().Timer1);
+        STEP(run.click(c.cmdOk));
         QVERIFY(!run.word.loaded());
         run.board.setEnabled(false);
         run.word.show();
-        run.click(run.c().Option2);
+        STEP(run.click(run.c().Option2));
         QCOMPARE(run.c().txtWord.passwordChar(), kMask);
     }
 
@@ -176,12 +177,12 @@ private Q_SLOTS:
         WordRun run;
         run.open();
         auto& c = run.c();
-        run.click(c.Option2);
-        run.click(c.Check1);
+        STEP(run.click(c.Option2));
+        STEP(run.click(c.Check1));
         run.app.keyPress(c.txtWord, kKeyBackspace);
         const QString edited = c.txtWord.text();
         run.tick(200);
-        run.click(c.Option2);
+        STEP(run.click(c.Option2));
         QCOMPARE(c.txtWord.text(), edited);
         QCOMPARE(run.random.reseeds, 1);
         QVERIFY(c.Check1.value());
@@ -206,15 +207,15 @@ private Q_SLOTS:
         run.m.Indice_Tema = 8;  // as the arrows left it in an earlier game
         auto& board = run.session.board();
         run.tick(100);
-        run.click(board.controls().cmdGame);
+        STEP(run.click(board.controls().cmdGame));
         QVERIFY(run.word.shown() && !board.enabled());
         QCOMPARE(board.controls().txtTheme.text(), QStringLiteral("Mis amigos"));
         run.tick(50);
-        run.click(run.c().Option2);
+        STEP(run.click(run.c().Option2));
         run.tick(200);
         QCOMPARE(board.controls().txtTheme.text(), QStringLiteral("País del Mundo"));
         QCOMPARE(run.m.Tema_Cambiado, kFalse);
-        run.click(run.c().cmdDer);
+        STEP(run.click(run.c().cmdDer));
         run.tick(200);
         QCOMPARE(board.controls().txtTheme.text(), QStringLiteral("Animal o Insecto"));
         QVERIFY(!board.enabled() && run.word.shown());
@@ -229,20 +230,20 @@ private Q_SLOTS:
         run.openBoard();
         run.m.Indice_Tema = 9;
         auto& board = run.session.board();
-        run.click(board.controls().cmdGame);
+        STEP(run.click(board.controls().cmdGame));
         auto& c = run.c();
         run.random.values = {0.15};  // "ARAÑA"
-        run.click(c.Option2);
+        STEP(run.click(c.Option2));
         QCOMPARE(c.txtWord.text(), QStringLiteral("ARAÑA"));
         run.app.keyPress(c.txtWord, kKeyBackspace);
-        run.type(c.txtWord, QStringLiteral("ITAS"));
-        run.tick(10);
-        run.click(c.cmdOk);
+        STEP(run.type(c.txtWord, QStringLiteral("ITAS")));
+        run.tickTimer(run.c().Timer1);
+        STEP(run.click(c.cmdOk));
         QCOMPARE(run.m.Frase_Secreta, QStringLiteral("ARAÑITAS"));
         QCOMPARE(run.m.Tema_Automatico, kTrue);
         QVERIFY(board.enabled());
 
-        run.tick(100);
+        run.tickTimer(board.controls().tmrWord);
         auto& bc = board.controls();
         QCOMPARE(run.m.Juego_Abierto, kTrue);
         QCOMPARE(run.m.Tema, QStringLiteral("Animal o Insecto"));

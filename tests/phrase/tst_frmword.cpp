@@ -220,10 +220,10 @@ private Q_SLOTS:
     {
         WordRun run;
         run.open();
-        run.type(run.c().txtWord, QStringLiteral("A B"));
-        run.tick(10);
+        STEP(run.type(run.c().txtWord, QStringLiteral("A B")));
+        run.tickTimer(run.c().Timer1);
         run.c().Check1.setValue(false);
-        run.click(run.c().cmdOk);
+        STEP(run.click(run.c().cmdOk));
         QVERIFY(!run.word.loaded());
 
         run.word.Rango_Azar = 7;
@@ -287,7 +287,7 @@ private Q_SLOTS:
         QFETCH(QString, after);
         WordRun run;
         run.open();
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         auto& box = run.c().txtWord;
         box.setText(before);
         if (selStart >= 0)
@@ -312,7 +312,7 @@ private Q_SLOTS:
         QCOMPARE(run.word.Caracteres_Escritos, std::int16_t(0));
         QCOMPARE(run.word.Primer_Caracter, QString());
 
-        run.type(c.txtWord, QStringLiteral("OSO"));
+        STEP(run.type(c.txtWord, QStringLiteral("OSO")));
         QVERIFY(!c.cmdOk.enabled());
         QCOMPARE(c.lblLettersLimit.caption(), QStringLiteral("CARACTERES: 0/42"));
         run.tick(10);
@@ -323,7 +323,7 @@ private Q_SLOTS:
 
         // A space typed before the first character.
         c.txtWord.setSelection(0, 0);
-        run.type(c.txtWord, QStringLiteral(" "));
+        STEP(run.type(c.txtWord, QStringLiteral(" ")));
         QCOMPARE(c.txtWord.text(), QStringLiteral(" OSO"));
         QVERIFY(c.cmdOk.enabled());
         run.tick(10);
@@ -337,7 +337,7 @@ private Q_SLOTS:
         QVERIFY(c.cmdOk.enabled());
 
         // A double-click empties the box, in either mode; the counter follows at the next tick.
-        run.click(c.Option2);
+        STEP(run.click(c.Option2));
         QCOMPARE(c.txtWord.text(), QStringLiteral("CHALUPAS"));
         QVERIFY(run.app.dblClick(c.txtWord));
         QCOMPARE(c.txtWord.text(), QString());
@@ -353,12 +353,12 @@ private Q_SLOTS:
         run.open();
         auto& c = run.c();
         const QString full = QStringLiteral("ABCDEFGHIJKLMN OPQRSTUVWXYZ 0123456789ÑÑÑÑ");
-        run.type(c.txtWord, full);
-        run.type(c.txtWord, QStringLiteral("Z"));
+        STEP(run.type(c.txtWord, full));
+        STEP(run.type(c.txtWord, QStringLiteral("Z")));
         QCOMPARE(c.txtWord.text(), full);
-        run.tick(10);
+        run.tickTimer(c.Timer1);
         QCOMPARE(c.lblLettersLimit.caption(), QStringLiteral("CARACTERES: 42/42"));
-        run.click(c.cmdOk);
+        STEP(run.click(c.cmdOk));
         QCOMPARE(run.m.Frase_Secreta, full);
         QCOMPARE(run.m.Largo_Frase, std::int16_t(42));
         QCOMPARE(run.m.Total_Letras, std::int16_t(40));
@@ -388,12 +388,12 @@ private Q_SLOTS:
         QFETCH(int, letters);
         WordRun run;
         run.open();
-        run.type(run.c().txtWord, phrase);
-        run.tick(10);
+        STEP(run.type(run.c().txtWord, phrase));
+        run.tickTimer(run.c().Timer1);
         if (byEnter)
-            QVERIFY(run.enter());
+            STEP(run.enter());
         else
-            run.click(run.c().cmdOk);
+            STEP(run.click(run.c().cmdOk));
         QCOMPARE(run.m.Frase_Secreta, phrase);
         QCOMPARE(run.m.Largo_Frase, std::int16_t(length));
         QCOMPARE(run.m.Total_Letras, std::int16_t(letters));
@@ -435,14 +435,14 @@ private Q_SLOTS:
         run.m.Total_Letras = 9;  // what the last game left
         run.m.Modo_Azar = kTrue;
         c.Check1.setValue(false);
-        QVERIFY(run.app.editText(c.txtWord, text, int(text.size())));
-        run.tick(10);
+        STEP(run.paste(c.txtWord, text));
+        run.tickTimer(run.c().Timer1);
         run.expectRefusal();
         if (byEnter)
-            QVERIFY(run.enter());
+            STEP(run.enter());
         else
-            run.click(c.cmdOk);
-        QVERIFY(run.boxes.scriptDone());
+            STEP(run.click(c.cmdOk));
+        STEP(run.boxes.scriptDone());
         QCOMPARE(run.boxes.shown().size(), std::size_t(1));
         QCOMPARE(run.boxes.shown().front().owner, static_cast<Form*>(&run.word));
         QCOMPARE(run.word.Texto_Valido, kFalse);
@@ -463,14 +463,14 @@ private Q_SLOTS:
         WordRun run;
         run.open();
         auto& c = run.c();
-        run.tick(10);
-        run.type(c.txtWord, QStringLiteral("OSO"));
+        run.tickTimer(run.c().Timer1);
+        STEP(run.type(c.txtWord, QStringLiteral("OSO")));
         QVERIFY(!c.cmdOk.enabled());
-        QVERIFY(run.enter());
+        STEP(run.enter());
         QVERIFY(run.waiting());
         QCOMPARE(c.txtWord.text(), QStringLiteral("OSO"));  // Enter adds nothing either
-        run.tick(10);
-        QVERIFY(run.enter());
+        run.tickTimer(run.c().Timer1);
+        STEP(run.enter());
         QCOMPARE(run.m.Frase_Secreta, QStringLiteral("OSO"));
         QVERIFY(!run.word.loaded());
         QVERIFY(run.board.enabled() && run.board.shown());
@@ -481,20 +481,20 @@ private Q_SLOTS:
         WordRun run;
         run.open();
         auto& c = run.c();
-        run.type(c.txtWord, QStringLiteral("TACOS"));
+        STEP(run.type(c.txtWord, QStringLiteral("TACOS")));
         c.Check1.setValue(false);  // as the first draw unticks it
         QCOMPARE(c.txtWord.passwordChar(), QChar(0x2022));
         QCOMPARE(c.txtWord.text(), QStringLiteral("TACOS"));
         c.Check1.setValue(true);
         QCOMPARE(c.txtWord.passwordChar(), QChar());
         c.Check1.setEnabled(true);  // as in "AL AZAR"
-        run.click(c.Check1);
+        STEP(run.click(c.Check1));
         QCOMPARE(c.txtWord.passwordChar(), QChar(0x2022));
-        run.click(c.Check1);
+        STEP(run.click(c.Check1));
         QCOMPARE(c.txtWord.passwordChar(), QChar());
-        run.click(c.Check1);
-        run.tick(10);
-        run.click(c.cmdOk);
+        STEP(run.click(c.Check1));
+        run.tickTimer(run.c().Timer1);
+        STEP(run.click(c.cmdOk));
         QCOMPARE(run.m.Frase_Secreta, QStringLiteral("TACOS"));
     }
 
@@ -515,11 +515,11 @@ private Q_SLOTS:
         WordRun run;
         run.open();
         // A drawn phrase, edited before "OK", is still a drawn one.
-        run.type(run.c().txtWord, QStringLiteral("TACOS AL PASTOR"));
-        run.tick(10);
+        STEP(run.type(run.c().txtWord, QStringLiteral("TACOS AL PASTOR")));
+        run.tickTimer(run.c().Timer1);
         run.m.Modo_Azar = modoAzar;
         run.m.Tema_Automatico = before;
-        run.click(run.c().cmdOk);
+        STEP(run.click(run.c().cmdOk));
         QCOMPARE(run.m.Frase_Secreta, QStringLiteral("TACOS AL PASTOR"));
         QCOMPARE(run.m.Tema_Automatico, after);
     }
@@ -532,7 +532,7 @@ private Q_SLOTS:
         auto& c = run.c();
         QCOMPARE(run.word.caption(), QStringLiteral("Tema: Mis amigos"));
         run.random.values = {0.85};
-        run.click(c.Option2);
+        STEP(run.click(c.Option2));
         QVERIFY(c.Option2.value() && !c.Option1.value());
         // What the draw leaves behind.
         QCOMPARE(c.txtWord.text(), QStringLiteral("TACOS"));
@@ -545,7 +545,7 @@ private Q_SLOTS:
         run.tick(200);  // the board has taken the theme in and lowered Tema_Cambiado
         QCOMPARE(run.m.Tema_Cambiado, kFalse);
 
-        run.click(c.Option1);
+        STEP(run.click(c.Option1));
         QVERIFY(c.Option1.value() && !c.Option2.value());
         QVERIFY(c.Check1.value() && !c.Check1.enabled());
         QCOMPARE(c.txtWord.passwordChar(), QChar());
@@ -568,8 +568,8 @@ private Q_SLOTS:
         WordRun run;
         run.m.Tema = QStringLiteral("Mis amigos");
         run.open();
-        run.type(run.c().txtWord, QStringLiteral("OSO"));
-        run.click(run.c().Option1);
+        STEP(run.type(run.c().txtWord, QStringLiteral("OSO")));
+        STEP(run.click(run.c().Option1));
         QCOMPARE(run.c().txtWord.text(), QStringLiteral("OSO"));
         QCOMPARE(run.m.Tema, QStringLiteral("Mis amigos"));
         QCOMPARE(run.m.Tema_Cambiado, kFalse);
@@ -581,13 +581,13 @@ private Q_SLOTS:
     {
         WordRun run;
         run.open();
-        run.type(run.c().txtWord, QStringLiteral("OSO"));
-        run.tick(10);
+        STEP(run.type(run.c().txtWord, QStringLiteral("OSO")));
+        run.tickTimer(run.c().Timer1);
         QVERIFY(!run.app.requestClose(run.word));
         QVERIFY(!run.app.requestClose(run.board));  // disabled behind the dialog
         QVERIFY(run.word.shown() && run.board.loaded() && !run.board.enabled());
         QCOMPARE(run.c().txtWord.text(), QStringLiteral("OSO"));
-        run.click(run.c().cmdOk);
+        STEP(run.click(run.c().cmdOk));
         QVERIFY(run.board.enabled() && run.board.shown());
     }
 
@@ -606,13 +606,13 @@ private Q_SLOTS:
         screen.state = &run.m;
         run.app.setViewFactory(&screen);
         run.open();
-        run.type(run.c().txtWord, QStringLiteral("OSO"));
-        run.tick(10);
+        STEP(run.type(run.c().txtWord, QStringLiteral("OSO")));
+        run.tickTimer(run.c().Timer1);
         screen.entries.clear();
         if (byEnter)
-            QVERIFY(run.enter());
+            STEP(run.enter());
         else
-            run.click(run.c().cmdOk);
+            STEP(run.click(run.c().cmdOk));
         QCOMPARE(screen.entries, (QStringList{QStringLiteral("frmWord released [OSO]"),
                                               QStringLiteral("frmRopewell enabled [OSO]"),
                                               QStringLiteral("frmRopewell shown [OSO]")}));

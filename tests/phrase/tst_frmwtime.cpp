@@ -66,7 +66,7 @@ private Q_SLOTS:
         QCOMPARE(w.tabOrder(), (std::vector<Control*>{&c.txtWord, &c.cmdOk, &c.cmdCancel}));
         QCOMPARE(c.Timer1.interval(), 10);
         QVERIFY(run.clock.isRunning(c.Timer1));
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         QVERIFY(!c.cmdOk.enabled() && c.cmdCancel.enabled());
     }
 
@@ -113,32 +113,32 @@ private Q_SLOTS:
         AnswerRun run;
         run.open();
         auto& c = run.c();
-        run.tick(10);
-        run.type(c.txtWord, QStringLiteral(" aÁñ-OSO"));
+        run.tickTimer(run.c().Timer1);
+        STEP(run.type(c.txtWord, QStringLiteral(" aÁñ-OSO")));
         QCOMPARE(c.txtWord.text(), QStringLiteral("OSO"));
-        QVERIFY(run.enter());  // "OK" waits for the next tick: Enter is dropped
+        STEP(run.enter());  // "OK" waits for the next tick: Enter is dropped
         QVERIFY(run.boxes.shown().empty());
         run.expectConfirmation(MsgAnswer::No);
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         QCOMPARE(c.lblLettersLimit.caption(), QStringLiteral("CARACTERES: 3/42"));
         QCOMPARE(run.answer.Caracteres_Escritos, std::int16_t(3));
         QCOMPARE(run.answer.Primer_Caracter, QStringLiteral("O"));
-        QVERIFY(run.enter());
-        QVERIFY(run.boxes.scriptDone());
+        STEP(run.enter());
+        STEP(run.boxes.scriptDone());
         QCOMPARE(c.txtWord.text(), QStringLiteral("OSO"));  // Enter adds nothing
 
         c.txtWord.setSelection(0, 0);
-        run.type(c.txtWord, QStringLiteral(" "));  // the box holds text: a space passes, even in front
-        run.tick(10);
+        STEP(run.type(c.txtWord, QStringLiteral(" ")));  // the box holds text: a space passes, even in front
+        run.tickTimer(run.c().Timer1);
         QVERIFY(!c.cmdOk.enabled());
         QVERIFY(run.app.dblClick(c.txtWord));
         QCOMPARE(c.txtWord.text(), QString());
-        run.tick(10);
+        run.tickTimer(run.c().Timer1);
         QCOMPARE(c.lblLettersLimit.caption(), QStringLiteral("CARACTERES: 0/42"));
 
         const QString full = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ 0123456789 ABC");
         QCOMPARE(full.size(), 42);
-        run.type(c.txtWord, full + QStringLiteral("D"));
+        STEP(run.type(c.txtWord, full + QStringLiteral("D")));
         QCOMPARE(c.txtWord.text(), full);
         QCOMPARE(run.answer.Verificar_Tecla(std::int16_t(u'a')), std::int16_t(0));
         QCOMPARE(run.answer.Verificar_Tecla(kKeyBackspace), kKeyBackspace);
@@ -161,14 +161,14 @@ private Q_SLOTS:
         AnswerRun run;
         run.open();
         auto& c = run.c();
-        QVERIFY(run.app.editText(c.txtWord, text, int(text.size())));  // pasted
-        run.tick(10);
+        STEP(run.paste(c.txtWord, text));  // pasted
+        run.tickTimer(run.c().Timer1);
         run.expectRefusal();
         if (byEnter)
-            QVERIFY(run.enter());
+            STEP(run.enter());
         else
-            run.click(c.cmdOk);
-        QVERIFY(run.boxes.scriptDone());
+            STEP(run.click(c.cmdOk));
+        STEP(run.boxes.scriptDone());
         QCOMPARE(run.boxes.shown().size(), std::size_t(1));  // no confirmation asked
         QCOMPARE(run.boxes.shown().front().owner, static_cast<Form*>(&run.answer));
         QCOMPARE(run.answer.Texto_Valido, kFalse);
@@ -182,16 +182,16 @@ private Q_SLOTS:
         AnswerRun run;
         run.open();
         auto& c = run.c();
-        run.type(c.txtWord, QStringLiteral("LA RUEDA"));
-        run.tick(10);
+        STEP(run.type(c.txtWord, QStringLiteral("LA RUEDA")));
+        run.tickTimer(run.c().Timer1);
         run.expectConfirmation(MsgAnswer::No);
-        run.click(c.cmdOk);
+        STEP(run.click(c.cmdOk));
         QVERIFY(run.waiting());
         QCOMPARE(c.txtWord.text(), QStringLiteral("LA RUEDA"));
         QCOMPARE(run.boxes.shown().back().owner, static_cast<Form*>(&run.answer));
         run.expectConfirmation(MsgAnswer::No);
-        QVERIFY(run.enter());
-        QVERIFY(run.boxes.scriptDone());
+        STEP(run.enter());
+        STEP(run.boxes.scriptDone());
         QVERIFY(run.waiting());
         run.tick(200);  // the board's verdict finds nothing pending
         QVERIFY(run.waiting());
@@ -212,10 +212,10 @@ private Q_SLOTS:
         screen.field = &Module1::Respuesta_Completa;
         run.app.setViewFactory(&screen);
         run.open();
-        run.type(run.c().txtWord, typed);
-        run.tick(10);
+        STEP(run.type(run.c().txtWord, typed));
+        run.tickTimer(run.c().Timer1);
         screen.entries.clear();
-        run.click(run.c().cmdCancel);
+        STEP(run.click(run.c().cmdCancel));
         QVERIFY(run.cancelled());
         QVERIFY(run.boxes.shown().empty());
         QCOMPARE(screen.entries, (QStringList{QStringLiteral("frmWTime released [VIEJA]"),
@@ -247,8 +247,8 @@ private Q_SLOTS:
         screen.field = &Module1::Respuesta_Completa;
         run.app.setViewFactory(&screen);
         run.open();
-        run.type(run.c().txtWord, text);
-        run.tick(10);
+        STEP(run.type(run.c().txtWord, text));
+        run.tickTimer(run.c().Timer1);
         // Time passes while the box waits: nothing is stored before Yes.
         run.expectConfirmation(MsgAnswer::Yes, [&] {
             run.tick(250);
@@ -256,10 +256,10 @@ private Q_SLOTS:
         });
         screen.entries.clear();
         if (byEnter)
-            QVERIFY(run.enter());
+            STEP(run.enter());
         else
-            run.click(run.c().cmdOk);
-        QVERIFY(run.boxes.scriptDone());
+            STEP(run.click(run.c().cmdOk));
+        STEP(run.boxes.scriptDone());
         QCOMPARE(run.m.Respuesta_Completa, text);
         QCOMPARE(run.m.Respuesta_Pendiente, kTrue);
         QCOMPARE(run.answer.Texto_Valido, kTrue);
@@ -281,7 +281,7 @@ private Q_SLOTS:
     {
         AnswerRun run;
         run.open();
-        run.type(run.c().txtWord, QStringLiteral("OSO"));
+        STEP(run.type(run.c().txtWord, QStringLiteral("OSO")));
         QVERIFY(!run.app.requestClose(run.board));  // disabled behind the dialog
         run.answer.setEnabled(false);
         QVERIFY(!run.app.requestClose(run.answer));  // a disabled window takes none
@@ -297,10 +297,10 @@ private Q_SLOTS:
     {
         AnswerRun run;
         run.open();
-        run.type(run.c().txtWord, QStringLiteral("OSO"));
-        run.tick(10);
+        STEP(run.type(run.c().txtWord, QStringLiteral("OSO")));
+        run.tickTimer(run.c().Timer1);
         run.expectConfirmation(MsgAnswer::Yes, [&] { run.app.end(); });
-        run.click(run.c().cmdOk);
+        STEP(run.click(run.c().cmdOk));
         QVERIFY(run.app.ended());
         QCOMPARE(run.m.Respuesta_Completa, QStringLiteral("VIEJA"));
         QCOMPARE(run.m.Respuesta_Pendiente, kFalse);

@@ -18,30 +18,33 @@ using namespace forms;
 namespace {
 
 struct BoardScreen : BoardScreenRun {
-    void startDrawnGame()
+    Step startDrawnGame()
     {
-        click(board.controls().cmdGame);
+        PASS_ON(click(board.controls().cmdGame));
         auto& word = h.session.word();
-        click(word.controls().Option2);  // r = 0: "CHALUPAS"
-        tick(10);
-        enter(word.controls().txtWord);
-        QVERIFY(!word.loaded());
-        tick(100);
-        QCOMPARE(h.m.Juego_Abierto, kTrue);
+        PASS_ON(click(word.controls().Option2));  // r = 0: "CHALUPAS"
+        PASS_ON(enterPhrase());
+        tickTimer(board.controls().tmrAuto);
+        if (h.m.Juego_Abierto != kTrue)
+            return Step::failed(QStringLiteral("the drawn game: expected it open; came: closed"));
+        return {};
     }
-    void answer(const QString& text)
+    Step answer(const QString& text, std::source_location where = std::source_location::current())
     {
-        clickOnCanvas(board.controls().cmdMore);
+        PASS_ON(clickOnCanvas(board.controls().cmdMore));
         auto& window = h.session.answer();
-        QVERIFY(window.shown());
-        QVERIFY(qt::windowOf(window)->isVisible());
-        type(window.controls().txtWord, text);
-        tick(10);
+        if (!window.shown() || !qt::windowOf(window)->isVisible())
+            return Step::failed(QStringLiteral("\"!\": expected the answer window on the screen; came: none"));
+        PASS_ON(type(window.controls().txtWord, text));
+        tickTimer(window.controls().Timer1);
         h.boxes.expect({frmWTime::confirmationPrompt(), QStringLiteral("AVISO"), MsgButtons::YesNo, MsgIcon::Question,
-                        MsgAnswer::Yes, {}});
-        enter(window.controls().txtWord);
-        QVERIFY(h.boxes.scriptDone());
-        QVERIFY(!window.loaded());
+                        MsgAnswer::Yes, {}},
+                       where);
+        PASS_ON(enter(window.controls().txtWord));
+        PASS_ON(h.boxes.scriptDone());
+        if (window.loaded())
+            return Step::failed(QStringLiteral("the answer window: expected it gone after Yes; came: still loaded"));
+        return {};
     }
 };
 
@@ -54,25 +57,25 @@ private Q_SLOTS:
     void theFirstDrawMasksTheBoxAndVisibleShowsIt()
     {
         BoardScreen run;
-        run.click(run.board.controls().cmdGame);
+        STEP(run.click(run.board.controls().cmdGame));
         auto& c = run.h.session.word().controls();
         auto* box = run.widget<QLineEdit>(c.txtWord);
         auto* visible = run.widget<QAbstractButton>(c.Check1);
         QVERIFY(!visible->isEnabled());
-        run.click(c.Option2);
+        STEP(run.click(c.Option2));
         QCOMPARE(box->text(), QStringLiteral("CHALUPAS"));
         QCOMPARE(box->displayText(), QString(8, QChar(0x2022)));
         QVERIFY(visible->isEnabled());
         QVERIFY(!visible->isChecked());
-        run.click(c.Check1);
+        STEP(run.click(c.Check1));
         QCOMPARE(box->displayText(), QStringLiteral("CHALUPAS"));
         QVERIFY(visible->isChecked());
         run.h.random.values = {0.5};
-        run.click(c.cmdOther);  // a later draw leaves "VISIBLE" as the player set it
+        STEP(run.click(c.cmdOther));  // a later draw leaves "VISIBLE" as the player set it
         QCOMPARE(box->displayText(), QStringLiteral("CORUNDAS"));
-        run.click(c.Check1);
+        STEP(run.click(c.Check1));
         QCOMPARE(box->displayText(), QString(8, QChar(0x2022)));
-        run.click(c.Option1);
+        STEP(run.click(c.Option1));
         QCOMPARE(box->displayText(), QString());
         QVERIFY(!visible->isEnabled() && visible->isChecked());
     }
@@ -80,19 +83,20 @@ private Q_SLOTS:
     void aRightAnswerFromTheCanvasWins()
     {
         BoardScreen run;
-        run.startDrawnGame();
-        run.answer(QStringLiteral("CHALUPAS"));
+        STEP(run.startDrawnGame());
+        STEP(run.answer(QStringLiteral("CHALUPAS")));
         QVERIFY(run.board.enabled());
-        run.tick(100);
+        run.tickTimer(run.board.controls().tmrPermit);
         QCOMPARE(run.board.controls().lblGame.caption(), QStringLiteral("¡SALVADO!"));
     }
 
     void aWrongAnswerFromTheCanvasDies()
     {
         BoardScreen run;
-        run.startDrawnGame();
-        run.answer(QStringLiteral("TACOS"));
-        run.tick(200);
+        STEP(run.startDrawnGame());
+        STEP(run.answer(QStringLiteral("TACOS")));
+        run.tickTimer(run.board.controls().tmrPermit);  // the verdict
+        run.tickTimer(run.board.controls().tmrRopewell);  // the death
         QCOMPARE(run.board.controls().lblGame.caption(), QStringLiteral("¡MUERTO!"));
         QCOMPARE(run.board.controls().lblStrike(2).caption(), QStringLiteral("M"));
     }

@@ -20,14 +20,14 @@ struct PhraseBox : ScreenRun {
     TextBox& box() { return word.controls().txtWord; }
     QLineEdit* edit() { return widget<QLineEdit>(box()); }
 
-    explicit PhraseBox(const QString& typed)
+    // The phrase window that "JUGAR" opened, with typed in its box.
+    Step open(const QString& typed)
     {
         openBoard();
-        click(h.session.board().controls().cmdGame);
+        PASS_ON(click(h.session.board().controls().cmdGame));
         QApplication::setActiveWindow(qt::windowOf(word));
         settle();
-        QTest::keyClicks(edit(), typed);
-        settle();
+        return type(box(), typed);
     }
 };
 
@@ -42,7 +42,8 @@ private Q_SLOTS:
     {
         const QString typed = QStringLiteral("EL MOTOR DE LA LANCHA ARRANCA CON FUERZA");
         QCOMPARE(typed.size(), 40);
-        PhraseBox run(typed);
+        PhraseBox run;
+        STEP(run.open(typed));
         QCOMPARE(run.box().text(), typed);
         QTest::keyClick(run.edit(), Qt::Key_Home);
         QGuiApplication::clipboard()->setText(QStringLiteral("HOLA "));
@@ -56,7 +57,8 @@ private Q_SLOTS:
     // On X11 the Delete key comes with the DEL character as its text.
     void theDeleteKeyDeletesTheNextCharacter()
     {
-        PhraseBox run(QStringLiteral("SOLES"));
+        PhraseBox run;
+        STEP(run.open(QStringLiteral("SOLES")));
         QTest::keyClick(run.edit(), Qt::Key_Home);
         QTest::keyClick(run.edit(), Qt::Key_Right);
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));

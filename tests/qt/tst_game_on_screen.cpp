@@ -33,17 +33,16 @@ struct BoardScreen : BoardScreenRun {
     }
 
     // "JUGAR", the phrase typed into the phrase window and Enter, the layout, the theme OK.
-    void startGame(const QString& phrase)
+    Step startGame(const QString& phrase)
     {
-        click(board.controls().cmdGame);
+        PASS_ON(click(board.controls().cmdGame));
         auto& word = h.session.word();
-        QVERIFY(word.shown());
-        type(word.controls().txtWord, phrase);
-        tick(10);
-        enter(word.controls().txtWord);
-        QVERIFY(!word.loaded());
-        tick(100);
-        click(board.controls().cmdConfirm);
+        if (!word.shown())
+            return Step::failed(QStringLiteral("\"JUGAR\": expected the phrase window shown; came: not shown"));
+        PASS_ON(type(word.controls().txtWord, phrase));
+        PASS_ON(enterPhrase());
+        tickTimer(board.controls().tmrWord);
+        return click(board.controls().cmdConfirm);
     }
 
     int uncoveredCount()
@@ -54,11 +53,11 @@ struct BoardScreen : BoardScreenRun {
         return found;
     }
 
-    void guess(const QString& letter)
+    Step guess(const QString& letter)
     {
-        type(board.controls().txtLetter, letter);
-        tick(100);
-        click(board.controls().cmdOk);
+        PASS_ON(type(board.controls().txtLetter, letter));
+        tickTimer(board.controls().tmrPermit);
+        return click(board.controls().cmdOk);
     }
 };
 
@@ -72,24 +71,24 @@ private Q_SLOTS:
     {
         BoardScreen run;
         auto& c = run.board.controls();
-        run.click(c.cmdGame);
+        STEP(run.click(c.cmdGame));
         auto& word = run.h.session.word();
         QVERIFY(word.shown());
         QVERIFY(qt::windowOf(word)->isVisible());
         QVERIFY(!run.board.enabled());
         QCOMPARE(word.focused(), static_cast<Control*>(&word.controls().txtWord));
         auto* box = run.widget<QLineEdit>(word.controls().txtWord);
-        run.type(word.controls().txtWord, QStringLiteral("hola"));
+        STEP(run.type(word.controls().txtWord, QStringLiteral("hola")));
         QCOMPARE(box->text(), QString());  // lower case is dropped
-        run.type(word.controls().txtWord, QStringLiteral("OSO"));
+        STEP(run.type(word.controls().txtWord, QStringLiteral("OSO")));
         QCOMPARE(box->text(), QStringLiteral("OSO"));
-        run.tick(10);
-        run.enter(word.controls().txtWord);
+        run.tickTimer(word.controls().Timer1);
+        STEP(run.enter(word.controls().txtWord));
         QVERIFY(!word.loaded());
         QVERIFY(run.board.enabled());
         QCOMPARE(run.h.m.Frase_Secreta, QStringLiteral("OSO"));
 
-        run.tick(100);
+        run.tickTimer(c.tmrWord);
         int live = 0;
         for (int i = 1; i <= 42; ++i)
             live += c.lnLetter(i).visible();
@@ -100,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(run.pixelAt(c.lnLetter(4)), kWhite);
 
         QVERIFY(!run.widget<QLineEdit>(c.txtLetter)->isEnabled());
-        run.click(c.cmdConfirm);
+        STEP(run.click(c.cmdConfirm));
         QVERIFY(run.widget<QLineEdit>(c.txtLetter)->isEnabled());
         QCOMPARE(run.h.m.Juego_Abierto, kTrue);
     }
@@ -111,15 +110,15 @@ private Q_SLOTS:
     {
         BoardScreen run;
         auto& c = run.board.controls();
-        run.startGame(QStringLiteral("OSO"));
-        run.type(c.txtLetter, QStringLiteral("O"));
-        run.tick(100);
+        STEP(run.startGame(QStringLiteral("OSO")));
+        STEP(run.type(c.txtLetter, QStringLiteral("O")));
+        run.tickTimer(c.tmrPermit);
         for (int k = 0; k < 3; ++k) {
-            run.click(c.cmdOk);
+            STEP(run.click(c.cmdOk));
             run.tick(10);
         }
         QCOMPARE(run.uncoveredCount(), 2);
-        run.tick(100);
+        run.tickTimer(c.tmrPermit);
         QVERIFY(!c.cmdOk.enabled());
         QWidget* focus = qt::windowOf(run.board)->focusWidget();
         QVERIFY(focus);
@@ -145,10 +144,10 @@ private Q_SLOTS:
         auto& c = run.board.controls();
         Form* held = nullptr;
         if (dialog == 0) {
-            run.click(c.cmdGame);
+            STEP(run.click(c.cmdGame));
             held = &run.h.session.word();
         } else if (dialog == 1) {
-            run.startGame(QStringLiteral("OSO"));
+            STEP(run.startGame(QStringLiteral("OSO")));
             QVERIFY(run.h.app.click(c.cmdMore));
             held = &run.h.session.answer();
         } else {
@@ -186,9 +185,9 @@ private Q_SLOTS:
     {
         BoardScreen run;
         auto& c = run.board.controls();
-        run.startGame(QStringLiteral("OSO"));
-        run.guess(QStringLiteral("o"));
-        run.guess(QStringLiteral("S"));
+        STEP(run.startGame(QStringLiteral("OSO")));
+        STEP(run.guess(QStringLiteral("o")));
+        STEP(run.guess(QStringLiteral("S")));
         run.tick(500);
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡SALVADO!"));
         QCOMPARE(run.pixelAt(c.lblStrike(1)), Color(0x00C0FFC0));
@@ -203,13 +202,13 @@ private Q_SLOTS:
     {
         BoardScreen run;
         auto& c = run.board.controls();
-        run.startGame(QStringLiteral("OSO"));
-        run.guess(QStringLiteral("A"));
-        run.tick(100);
+        STEP(run.startGame(QStringLiteral("OSO")));
+        STEP(run.guess(QStringLiteral("A")));
+        run.tickTimer(c.tmrRopewell);
         // Back to front: the head hides the lower end of the rope.
         QCOMPARE(run.pixelAt(c.LnSoga1.x1(), c.prt1.top() + 90), kWhite);
         for (QChar miss : QStringLiteral("BCDEFGH"))
-            run.guess(miss);
+            STEP(run.guess(miss));
         run.tick(500);
         QCOMPARE(c.lblGame.caption(), QStringLiteral("¡MUERTO!"));
         QCOMPARE(run.pixelAt(c.lblStrike(8), 0, 300), Color(0x00C0C0FF));

@@ -20,12 +20,13 @@ struct PhraseScreen : ScreenRun {
     frmWord& word = h.session.word();
     frmWordControls& c() { return word.controls(); }
 
-    PhraseScreen()
+    Step open()
     {
         openBoard();
-        click(board.controls().cmdGame);
+        PASS_ON(click(board.controls().cmdGame));
         QApplication::setActiveWindow(qt::windowOf(word));
         settle();
+        return {};
     }
 
     // The widget with the focus, which must be the model's.
@@ -50,11 +51,12 @@ private Q_SLOTS:
     void theVisibleBoxStandsOnItsDesignedWhite()
     {
         PhraseScreen run;
+        STEP(run.open());
         auto* box = run.widget<QAbstractButton>(run.c().Check1);
         QCOMPARE(box->size(), QSize(65, 25));
         for (const bool enabled : {false, true}) {
             if (enabled)
-                run.click(run.c().Option2);
+                STEP(run.click(run.c().Option2));
             QCOMPARE(box->isEnabled(), enabled);
             const QImage shown = box->grab().toImage();
             // Above and below its box and text.
@@ -69,35 +71,36 @@ private Q_SLOTS:
     void theModesAreOneStopAndTheArrowsChoose()
     {
         PhraseScreen run;
+        STEP(run.open());
         auto& c = run.c();
         QTest::keyClicks(run.widget<QLineEdit>(c.txtWord), QStringLiteral("SOL"));
-        run.tick(10);
+        run.tickTimer(c.Timer1);
         QVERIFY(c.cmdOk.enabled());
         QCOMPARE(run.focus(), qt::widgetOf(c.txtWord));
-        run.key(Qt::Key_Tab);
+        STEP(run.key(Qt::Key_Tab));
         QCOMPARE(run.focus(), qt::widgetOf(c.cmdOk));
-        run.key(Qt::Key_Tab);
+        STEP(run.key(Qt::Key_Tab));
         QCOMPARE(run.focus(), qt::widgetOf(c.Option1));
-        run.key(Qt::Key_Tab);  // "AL AZAR" is no stop of its own; the picture and arrow buttons are disabled
+        STEP(run.key(Qt::Key_Tab));  // "AL AZAR" is no stop of its own; the picture and arrow buttons are disabled
         QCOMPARE(run.focus(), qt::widgetOf(c.txtWord));
-        run.key(Qt::Key_Backtab);
+        STEP(run.key(Qt::Key_Backtab));
         QCOMPARE(run.focus(), qt::widgetOf(c.Option1));
 
-        run.key(Qt::Key_Right);
+        STEP(run.key(Qt::Key_Right));
         QVERIFY(c.Option2.value() && !c.Option1.value());
         QCOMPARE(run.focus(), qt::widgetOf(c.Option2));
         QCOMPARE(c.txtWord.text(), QStringLiteral("CHALUPAS"));  // the draw of its Click, r = 0
         QVERIFY(c.cmdOther.enabled());
         QVERIFY(run.widget<QAbstractButton>(c.Option2)->isChecked());
-        run.key(Qt::Key_Tab);
+        STEP(run.key(Qt::Key_Tab));
         QCOMPARE(run.focus(), qt::widgetOf(c.cmdOther));
-        run.key(Qt::Key_Backtab);
-        run.key(Qt::Key_Backtab);
+        STEP(run.key(Qt::Key_Backtab));
+        STEP(run.key(Qt::Key_Backtab));
         QCOMPARE(run.focus(), qt::widgetOf(c.cmdOk));
 
-        run.key(Qt::Key_Tab);
+        STEP(run.key(Qt::Key_Tab));
         QCOMPARE(run.focus(), qt::widgetOf(c.Option2));
-        run.key(Qt::Key_Left);  // "LIBRE" again: its Click empties the box
+        STEP(run.key(Qt::Key_Left));  // "LIBRE" again: its Click empties the box
         QVERIFY(c.Option1.value());
         QCOMPARE(run.focus(), qt::widgetOf(c.Option1));
         QCOMPARE(c.txtWord.text(), QString());
@@ -107,6 +110,7 @@ private Q_SLOTS:
     void aPasteAtTheLimitKeepsWholeCharacters()
     {
         PhraseScreen run;
+        STEP(run.open());
         auto& c = run.c();
         auto* box = run.widget<QLineEdit>(c.txtWord);
         const QString letters(41, QLatin1Char('A'));
@@ -115,7 +119,7 @@ private Q_SLOTS:
         run.settle();
         QCOMPARE(c.txtWord.text(), letters);
         QCOMPARE(box->text(), letters);
-        run.tick(10);
+        run.tickTimer(c.Timer1);
         QCOMPARE(c.lblLettersLimit.caption(), QStringLiteral("CARACTERES: 41/42"));
     }
 };

@@ -21,24 +21,24 @@ namespace {
 struct GameScreen : BoardScreenRun {
     frmRopewellControls& c = board.controls();
 
-    explicit GameScreen(const QString& phrase = QStringLiteral("OSO"))
+    // "JUGAR", the phrase typed and handed over by Enter, the layout tick and the theme's OK.
+    Step open(const QString& phrase = QStringLiteral("OSO"))
     {
-        click(c.cmdGame);
-        auto& word = h.session.word();
-        type(word.controls().txtWord, phrase);
-        tick(10);
-        enter(word.controls().txtWord);
-        tick(100);
-        click(c.cmdConfirm);
+        PASS_ON(click(c.cmdGame));
+        PASS_ON(type(h.session.word().controls().txtWord, phrase));
+        PASS_ON(enterPhrase());
+        tickTimer(c.tmrWord);
+        PASS_ON(click(c.cmdConfirm));
         QApplication::setActiveWindow(qt::windowOf(board));
         settle();
+        return {};
     }
 
-    void guess(const QString& letter)
+    Step guess(const QString& letter)
     {
-        type(c.txtLetter, letter);
-        tick(100);
-        click(c.cmdOk);
+        PASS_ON(type(c.txtLetter, letter));
+        tickTimer(c.tmrPermit);
+        return click(c.cmdOk);
     }
 };
 
@@ -47,11 +47,12 @@ struct PhraseScreen : BoardScreenRun {
     frmWord& word = h.session.word();
     frmWordControls& c() { return word.controls(); }
 
-    PhraseScreen()
+    Step open()
     {
-        click(board.controls().cmdGame);
+        PASS_ON(click(board.controls().cmdGame));
         QApplication::setActiveWindow(qt::windowOf(word));
         settle();
+        return {};
     }
 };
 
@@ -112,6 +113,7 @@ private Q_SLOTS:
     void altAloneShowsTheMenuBarsFirstTitle()
     {
         GameScreen run;
+        STEP(run.open());
         QWidget* letterBox = qt::widgetOf(run.c.txtLetter);
         QCOMPARE(QApplication::focusWidget(), letterBox);
         auto* bar = qt::windowOf(run.board)->findChild<QMenuBar*>();
@@ -128,17 +130,17 @@ private Q_SLOTS:
         QVERIFY(litShare(*bar, titles[0]) > 0.5);
         QVERIFY(litShare(*bar, titles[1]) < 0.1);
 
-        run.key(Qt::Key_A);
+        STEP(run.key(Qt::Key_A));
         QCOMPARE(run.c.txtLetter.text(), QString());
-        run.key(Qt::Key_Right);
+        STEP(run.key(Qt::Key_Right));
         QCOMPARE(bar->activeAction(), titles[1]);
         QVERIFY(litShare(*bar, titles[1]) > 0.5);
         QVERIFY(litShare(*bar, titles[0]) < 0.1);
 
-        run.key(Qt::Key_Escape);
+        STEP(run.key(Qt::Key_Escape));
         QCOMPARE(QApplication::focusWidget(), letterBox);
         QVERIFY(litShare(*bar, titles[1]) < 0.1);
-        run.type(run.c.txtLetter, QStringLiteral("A"));
+        STEP(run.type(run.c.txtLetter, QStringLiteral("A")));
         QCOMPARE(run.c.txtLetter.text(), QStringLiteral("A"));
     }
 
@@ -147,17 +149,18 @@ private Q_SLOTS:
     void theBoardsTabOrderDuringAGame()
     {
         GameScreen run;
+        STEP(run.open());
         auto& c = run.c;
         const QList<Control*> forward{&c.txtTheme, &c.cmdNewGame, &c.cmdConfirm, &c.txtLetter};
         QCOMPARE(QApplication::focusWidget(), qt::widgetOf(c.txtLetter));
         for (Control* next : forward) {
-            run.key(Qt::Key_Tab);
+            STEP(run.key(Qt::Key_Tab));
             QCOMPARE(run.board.focused(), next);
             QCOMPARE(QApplication::focusWidget(), qt::widgetOf(*next));
         }
         for (int k = forward.size() - 2; k >= -1; --k) {
             Control* previous = forward.at((k + forward.size()) % forward.size());
-            run.key(Qt::Key_Backtab);
+            STEP(run.key(Qt::Key_Backtab));
             QCOMPARE(run.board.focused(), previous);
             QCOMPARE(QApplication::focusWidget(), qt::widgetOf(*previous));
         }
@@ -176,10 +179,11 @@ private Q_SLOTS:
         QFETCH(char, key);
         QFETCH(QString, after);
         PhraseScreen run;
+        STEP(run.open());
         auto* box = run.widget<QLineEdit>(run.c().txtWord);
-        run.type(run.c().txtWord, QStringLiteral("HOLA"));
-        run.key(Qt::Key_Home);
-        run.key(Qt::Key_Right);
+        STEP(run.type(run.c().txtWord, QStringLiteral("HOLA")));
+        STEP(run.key(Qt::Key_Home));
+        STEP(run.key(Qt::Key_Right));
         QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
         QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
         QCOMPARE(box->selectedText(), QStringLiteral("OL"));
@@ -206,8 +210,9 @@ private Q_SLOTS:
         QFETCH(QString, hits);
         QFETCH(QColor, back);
         GameScreen run;
+        STEP(run.open());
         for (QChar letter : misses + hits)
-            run.guess(letter);
+            STEP(run.guess(letter));
         run.tick(500);
         QCOMPARE(run.c.txtLetter.enabled(), misses.isEmpty() && hits.isEmpty());
         for (const Control* box : {static_cast<Control*>(&run.c.txtLetter), static_cast<Control*>(&run.c.txtTheme)}) {
@@ -221,14 +226,15 @@ private Q_SLOTS:
     void oneLineBoxesShowTheirAlignment()
     {
         GameScreen run;
-        run.type(run.c.txtLetter, QStringLiteral("W"));
+        STEP(run.open());
+        STEP(run.type(run.c.txtLetter, QStringLiteral("W")));
         QImage letter = shown(run.c.txtLetter);
         QVERIFY(qAbs(inkCentre(letter) - letter.width() / 2.0) <= 3);
 
         auto& players = run.h.session.players();
         players.show();
         run.settle();
-        run.click(players.controls().Option4);
+        STEP(run.click(players.controls().Option4));
         QCOMPARE(players.controls().txtCant.text(), QStringLiteral("4"));
         const QImage count = shown(players.controls().txtCant);
         QVERIFY(qAbs(inkCentre(count) - count.width() / 2.0) <= 3);
@@ -238,6 +244,7 @@ private Q_SLOTS:
     void fontsAreSizedFromPointsToPixels()
     {
         PhraseScreen run;
+        STEP(run.open());
         QCOMPARE(qt::widgetOf(run.c().txtWord)->font().pixelSize(), 16);  // Calibri 12
         QCOMPARE(qt::widgetOf(run.c().Check1)->font().pixelSize(), 13);  // 9.75
         QCOMPARE(qt::widgetOf(run.c().cmdOk)->font().pixelSize(), 19);   // 14.25
@@ -248,20 +255,22 @@ private Q_SLOTS:
     void disabledCaptionsAreGreyed()
     {
         PhraseScreen run;
+        STEP(run.open());
         const QRect theme = pixels(run.c().lblTheme).adjusted(2, 1, -2, -1);  // clear of the arrow buttons
         QVERIFY(!run.c().lblTheme.enabled());
         QCOMPARE(darkest(ScreenRun::canvas(run.word), theme), qGray(0x6D, 0x6D, 0x6D));
-        run.click(run.c().Option2);
+        STEP(run.click(run.c().Option2));
         QVERIFY(run.c().lblTheme.enabled());
         QVERIFY(darkest(ScreenRun::canvas(run.word), theme) < 40);
 
         GameScreen game;
+        STEP(game.open());
         auto& ok = game.c.cmdOk;
         const QRect inside = qt::widgetOf(ok)->rect().adjusted(4, 4, -4, -4);
         QVERIFY(!ok.enabled());
         QCOMPARE(darkest(shown(ok), inside), qGray(0x6D, 0x6D, 0x6D));
-        game.type(game.c.txtLetter, QStringLiteral("A"));
-        game.tick(100);
+        STEP(game.type(game.c.txtLetter, QStringLiteral("A")));
+        game.tickTimer(game.c.tmrPermit);
         QVERIFY(ok.enabled());
         QVERIFY(darkest(shown(ok), inside) < 40);
     }
@@ -271,7 +280,7 @@ private Q_SLOTS:
     {
         BoardScreenRun run;
         QCOMPARE(QApplication::focusWidget(), qt::widgetOf(run.board.controls().cmdGame));
-        run.key(Qt::Key_Return);
+        STEP(run.key(Qt::Key_Return));
         QVERIFY(run.h.session.word().shown());
 
         ScreenRun count;
@@ -282,7 +291,7 @@ private Q_SLOTS:
         players.controls().cmdOk.setFocus();
         count.settle();
         QCOMPARE(QApplication::focusWidget(), qt::widgetOf(players.controls().cmdOk));
-        count.key(Qt::Key_Enter);
+        STEP(count.key(Qt::Key_Enter));
         QVERIFY(!players.loaded());
         QVERIFY(count.h.session.board().shown());
     }
@@ -291,16 +300,16 @@ private Q_SLOTS:
     void aFocusedCheckBoxShowsItsFocus()
     {
         BoardScreenRun run;
-        run.click(run.board.controls().cmdGame);
+        STEP(run.click(run.board.controls().cmdGame));
         auto& word = run.h.session.word();
         auto& c = word.controls();
         QApplication::setActiveWindow(qt::windowOf(word));
-        run.click(c.Option2);  // "AL AZAR" lets "VISIBLE" take the focus
+        STEP(run.click(c.Option2));  // "AL AZAR" lets "VISIBLE" take the focus
         c.txtWord.setFocus();
         run.settle();
         QWidget* box = qt::widgetOf(c.Check1);
         const QImage plain = box->grab().toImage();
-        run.key(Qt::Key_Tab);
+        STEP(run.key(Qt::Key_Tab));
         QCOMPARE(QApplication::focusWidget(), box);
         const QImage focused = box->grab().toImage();
 
@@ -320,7 +329,7 @@ private Q_SLOTS:
                 if (qGray(plain.pixel(x, y)) < 128)
                     QVERIFY(mark.adjusted(1, 1, -1, -1).contains(x, y));
 
-        run.key(Qt::Key_Tab);
+        STEP(run.key(Qt::Key_Tab));
         QVERIFY(QApplication::focusWidget() != box);
         QCOMPARE(box->grab().toImage(), plain);
     }

@@ -66,7 +66,7 @@ private Q_SLOTS:
         // The frame put into imgLoad at each tick reaches the screen, at its own size.
         const QRect load = pixels(splash.controls().imgLoad);
         for (int k = 1; k <= 2; ++k) {
-            run.tick(75);
+            run.tickTimer(splash.controls().Timer1);
             const QImage frame = run.pictures.image(pictures::splashFrame(k));
             const QImage shown = ScreenRun::canvas(splash);
             for (const QPoint at : {QPoint(80, 10), QPoint(80, 42), QPoint(20, 200)})
@@ -81,10 +81,10 @@ private Q_SLOTS:
         QVERIFY(playersWindow && playersWindow->isVisible());
         QCOMPARE(playersWindow->windowTitle(), QStringLiteral("ROPEWELL Tevanor"));
 
-        run.click(players.controls().Option3);
+        STEP(run.click(players.controls().Option3));
         QVERIFY(players.controls().Option3.value());
-        run.tick(10);
-        run.click(players.controls().cmdOk);
+        run.tickTimer(players.controls().tmrPlayers);
+        STEP(run.click(players.controls().cmdOk));
         auto& board = run.h.session.board();
         QVERIFY(board.shown());
         QVERIFY(qt::windowOf(board)->isVisible());
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QVERIFY(darkRows(ScreenRun::canvas(players), label.adjusted(6, 3, -label.width() / 2, -10)).isEmpty());
         QWidget* box = qt::widgetOf(players.controls().txtCant);
         QVERIFY(!box->isVisible());
-        run.click(players.controls().Option4);
+        STEP(run.click(players.controls().Option4));
         QVERIFY(box->isVisible());
         QCOMPARE(box->geometry(), QRect(272, 200, 33, 33));
         QVERIFY(!darkRows(ScreenRun::canvas(players), label.adjusted(6, 3, -label.width() / 2, -10)).isEmpty());
@@ -198,13 +198,13 @@ private Q_SLOTS:
             QCOMPARE(window->geometry().topLeft(), QPoint(7455 / 15, 4545 / 15));
             QVERIFY(!board.enabled());
 
-            run.click(byClose ? design.controls().Option3 : design.controls().Option1);
-            run.tick(100);
+            STEP(run.click(byClose ? design.controls().Option3 : design.controls().Option1));
+            run.tickTimer(board.controls().tmrDiseno);
             QCOMPARE(board.controls().lblLetter(1).backColor(), byClose ? kBlack : kWhite);
             if (byClose)
                 window->close();
             else
-                run.click(design.controls().cmdOk);
+                STEP(run.click(design.controls().cmdOk));
             run.settle();
             QVERIFY(board.enabled());
             QVERIFY(!design.loaded());

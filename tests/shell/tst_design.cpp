@@ -21,11 +21,16 @@ struct DesignRun : BoardRun {
     frmDisenoControls& d() { return design.controls(); }
 
     // "Cambiar Diseño" on the board: the design window over the disabled board.
-    void openDesign()
+    Step openDesign()
     {
-        QVERIFY(app.menu(c().mnuMenuColors));
-        QVERIFY(design.shown());
-        QVERIFY(!board.enabled());
+        if (!app.menu(c().mnuMenuColors))
+            return Step::failed(QStringLiteral("\"Cambiar Diseño\": expected the board to take it; came: refused"));
+        if (!design.shown() || board.enabled())
+            return Step::failed(QStringLiteral("\"Cambiar Diseño\": expected the design window over the disabled "
+                                               "board; came: the window %1, the board %2")
+                                    .arg(design.shown() ? QStringLiteral("shown") : QStringLiteral("not shown"),
+                                         board.enabled() ? QStringLiteral("enabled") : QStringLiteral("disabled")));
+        return afterInput(QStringLiteral("\"Cambiar Diseño\""));
     }
     bool cellsAre(Color back, Color fore)
     {
@@ -107,12 +112,19 @@ private Q_SLOTS:
         DesignRun run;
         run.m.Diseno = 1;
         run.open();
-        run.tick(100);
-        const Color cycle[] = {kRed, kOrange, kYellow, kGreen, kBlue};
+        run.tickTimer(run.c().tmrDiseno);
+        // Each cell's back colour by its initial: red, orange, yellow, green, blue.
+        const QString backs = QStringLiteral("ROYGBROYGBROYG" "BROYGBROYGBROY" "GBROYGBROYGBRO");
+        const std::pair<char, Color> colours[] = {
+            {'R', kRed}, {'O', kOrange}, {'Y', kYellow}, {'G', kGreen}, {'B', kBlue}};
+        QString shown;
         for (int i = 1; i <= 42; ++i) {
-            QCOMPARE(run.c().lblLetter(i).backColor(), cycle[(i - 1) % 5]);
+            for (const auto& [initial, colour] : colours)
+                if (run.c().lblLetter(i).backColor() == colour)
+                    shown += QLatin1Char(initial);
             QCOMPARE(run.c().lblLetter(i).foreColor(), kBlack);
         }
+        QCOMPARE(shown, backs);
     }
 
     // A design the system never stores leaves every cell as it was.
@@ -129,7 +141,7 @@ private Q_SLOTS:
         DesignRun run;
         run.m.Diseno = 2;
         run.open();
-        run.tick(100);
+        run.tickTimer(run.c().tmrDiseno);
         run.c().lblLetter(7).setBackColor(kGreen);
         run.m.Diseno = std::int16_t(value);
         run.tick(500);
@@ -137,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(run.c().lblLetter(8).backColor(), kBlack);
         QCOMPARE(run.c().lblLetter(8).foreColor(), kWhite);
         run.m.Diseno = 0;
-        run.tick(100);
+        run.tickTimer(run.c().tmrDiseno);
         QVERIFY(run.cellsAre(kWhite, kBlack));
     }
 
@@ -146,9 +158,9 @@ private Q_SLOTS:
     {
         DesignRun run;
         run.m.Diseno = 1;
-        run.startGame(QStringLiteral("OSO"));
-        run.guess(QStringLiteral("O"));
-        run.guess(QStringLiteral("S"));
+        STEP(run.startGame(QStringLiteral("OSO")));
+        STEP(run.guess(QStringLiteral("O")));
+        STEP(run.guess(QStringLiteral("S")));
         run.tick(500);
         QCOMPARE(run.c().lblGame.caption(), QStringLiteral("¡SALVADO!"));
         QCOMPARE(run.c().lblLetter(1).backColor(), kRed);
@@ -156,9 +168,9 @@ private Q_SLOTS:
         QCOMPARE(run.c().lblLetter(3).backColor(), kYellow);
 
         run.m.Diseno = 2;
-        run.click(run.c().cmdNewGame);
+        STEP(run.click(run.c().cmdNewGame));
         QVERIFY(run.cellsAre(kWhite, kBlack));
-        run.tick(100);
+        run.tickTimer(run.c().tmrDiseno);
         QVERIFY(run.cellsAre(kBlack, kWhite));
     }
 
@@ -168,7 +180,7 @@ private Q_SLOTS:
     {
         DesignRun run;
         run.open();
-        run.openDesign();
+        STEP(run.openDesign());
         auto& w = run.design;
         auto& d = run.d();
         QCOMPARE(w.caption(), QStringLiteral("ESCOJA UN DISEÑO:"));
@@ -249,7 +261,7 @@ private Q_SLOTS:
         DesignRun run;
         run.m.Diseno = std::int16_t(design);
         run.open();
-        run.openDesign();
+        STEP(run.openDesign());
         QCOMPARE(run.selected(), selected);
         QCOMPARE(run.preview(), preview);
         QCOMPARE(run.m.Diseno, std::int16_t(design));
@@ -260,10 +272,10 @@ private Q_SLOTS:
     void theBoardFollowsEachPickWhileTheWindowIsOpen()
     {
         DesignRun run;
-        run.startGame(QStringLiteral("LA OLA"));
-        run.guess(QStringLiteral("A"));
+        STEP(run.startGame(QStringLiteral("LA OLA")));
+        STEP(run.guess(QStringLiteral("A")));
         QCOMPARE(run.uncovered(), QStringLiteral("_A__A"));
-        run.openDesign();
+        STEP(run.openDesign());
         const struct {
             OptionButton& option;
             std::int16_t design;
@@ -273,9 +285,9 @@ private Q_SLOTS:
                      {run.d().Option2, 1, kOrange, kBlack},
                      {run.d().Option1, 0, kWhite, kBlack}};
         for (const auto& pick : picks) {
-            run.click(pick.option);
+            STEP(run.click(pick.option));
             QCOMPARE(run.m.Diseno, pick.design);
-            run.tick(100);
+            run.tickTimer(run.c().tmrDiseno);
             QVERIFY(!run.board.enabled());
             QVERIFY(run.design.shown());
             QCOMPARE(run.c().lblLetter(2).backColor(), pick.cell2);
@@ -292,19 +304,19 @@ private Q_SLOTS:
     {
         DesignRun run;
         run.open();
-        run.openDesign();
-        run.click(run.d().Option2);
-        run.click(run.d().Option1);
-        run.click(run.d().Option3);
-        run.click(run.d().cmdOk);
+        STEP(run.openDesign());
+        STEP(run.click(run.d().Option2));
+        STEP(run.click(run.d().Option1));
+        STEP(run.click(run.d().Option3));
+        STEP(run.click(run.d().cmdOk));
         QVERIFY(run.board.enabled());
         QVERIFY(run.board.shown());
         QVERIFY(!run.design.loaded());
         QCOMPARE(run.m.Diseno, std::int16_t(2));
-        run.tick(100);
+        run.tickTimer(run.c().tmrDiseno);
         QVERIFY(run.cellsAre(kBlack, kWhite));
 
-        run.openDesign();  // the board takes input again
+        STEP(run.openDesign());  // the board takes input again
         QCOMPARE(run.selected(), 3);
     }
 
@@ -314,8 +326,8 @@ private Q_SLOTS:
     {
         DesignRun run;
         run.open();
-        run.openDesign();
-        run.click(run.d().Option2);
+        STEP(run.openDesign());
+        STEP(run.click(run.d().Option2));
         QVERIFY(!run.app.requestClose(run.board));  // the disabled board does not go
         QVERIFY(run.board.loaded());
         QVERIFY(run.app.requestClose(run.design));

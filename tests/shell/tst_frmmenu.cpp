@@ -21,10 +21,7 @@ struct MenuRun : Harness {
         menu.show();
     }
     // The count box's text as a player leaves it (typed, pasted or deleted: the box filters nothing).
-    void setCount(const QString& text)
-    {
-        QVERIFY(app.editText(c().txtCant, text, int(text.size())));
-    }
+    Step setCount(const QString& text) { return paste(c().txtCant, text); }
     QList<int> option4Geometry() { return {c().Option4.left(), c().Option4.top(), c().Option4.width(), c().Option4.height()}; }
     int selected()
     {
@@ -72,13 +69,14 @@ private Q_SLOTS:
 
         const OptionButton* options[] = {&c.Option1, &c.Option2, &c.Option3, &c.Option4};
         const QStringList captions{QStringLiteral("Libre"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4+")};
+        const int tops[] = {1200, 1800, 2400, 3000};
         for (int k = 1; k <= 4; ++k) {
             const OptionButton& option = *options[k - 1];
             QCOMPARE(option.caption(), captions.at(k - 1));
             QCOMPARE(option.style(), ButtonStyle::Graphical);
             QCOMPARE(option.backColor(), Color(0x00FF8080));
             QCOMPARE(option.font(), (Font{QStringLiteral("Calibri"), 15.75, false, true}));
-            QCOMPARE(option.top(), 1200 + 600 * (k - 1));
+            QCOMPARE(option.top(), tops[k - 1]);
             QCOMPARE(option.left(), 360);
             QCOMPARE(option.width(), 4215);
         }
@@ -146,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(c.txtCant.text(), count);
         QVERIFY(c.Label2.visible());  // shown exactly where the wide "4+" does not cover it
         QVERIFY(c.cmdOk.enabled());
-        run.tick(10);
+        run.tickTimer(run.c().tmrPlayers);
         QCOMPARE(run.m.Jugadores, std::int16_t(firstTick));
         QVERIFY(c.cmdOk.enabled());
     }
@@ -157,28 +155,28 @@ private Q_SLOTS:
         MenuRun run;
         run.open();
         auto& c = run.c();
-        run.click(c.Option4);
+        STEP(run.click(c.Option4));
         QCOMPARE(run.selected(), 4);
         QCOMPARE(run.option4Geometry(), kNarrow);
         QVERIFY(c.txtCant.visible());
-        run.tick(10);
+        run.tickTimer(run.c().tmrPlayers);
         QCOMPARE(run.m.Jugadores, std::int16_t(4));  // the designed "4", untouched
         QVERIFY(c.cmdOk.enabled());
 
-        run.setCount(QStringLiteral("11"));
-        run.tick(10);
+        STEP(run.setCount(QStringLiteral("11")));
+        run.tickTimer(run.c().tmrPlayers);
         QVERIFY(!c.cmdOk.enabled());
         for (OptionButton* other : {&c.Option1, &c.Option2, &c.Option3}) {
-            run.click(*other);
+            STEP(run.click(*other));
             QCOMPARE(run.option4Geometry(), kWide);
             QVERIFY(!c.txtCant.visible());
             QCOMPARE(c.txtCant.text(), QStringLiteral("11"));
-            run.tick(10);
+            run.tickTimer(run.c().tmrPlayers);
             QVERIFY2(c.cmdOk.enabled(), qPrintable(other->name()));
-            run.click(c.Option4);
+            STEP(run.click(c.Option4));
             QCOMPARE(run.option4Geometry(), kNarrow);
             QCOMPARE(c.txtCant.text(), QStringLiteral("11"));
-            run.tick(10);
+            run.tickTimer(run.c().tmrPlayers);
             QVERIFY(!c.cmdOk.enabled());
         }
         QCOMPARE(run.m.Jugadores, std::int16_t(11));
@@ -228,11 +226,11 @@ private Q_SLOTS:
         QFETCH(bool, enabled);
         MenuRun run;
         run.open();
-        run.click(run.c().Option4);
-        run.tick(10);
+        STEP(run.click(run.c().Option4));
+        run.tickTimer(run.c().tmrPlayers);
         QCOMPARE(run.m.Jugadores, std::int16_t(4));
-        run.setCount(text);
-        run.tick(10);
+        STEP(run.setCount(text));
+        run.tickTimer(run.c().tmrPlayers);
         QCOMPARE(int(run.m.Jugadores), players);
         QCOMPARE(run.c().cmdOk.enabled(), enabled);
         QVERIFY(run.boxes.shown().empty());  // never an error
@@ -243,15 +241,15 @@ private Q_SLOTS:
     {
         MenuRun run;
         run.open(7);
-        run.setCount(QStringLiteral("99999"));
+        STEP(run.setCount(QStringLiteral("99999")));
         run.tick(50);
         QCOMPARE(run.m.Jugadores, std::int16_t(7));
         QVERIFY(!run.c().cmdOk.enabled());
         QVERIFY(!run.app.click(run.c().cmdOk));
-        run.setCount(QStringLiteral("5"));
-        run.tick(10);
+        STEP(run.setCount(QStringLiteral("5")));
+        run.tickTimer(run.c().tmrPlayers);
         QCOMPARE(run.m.Jugadores, std::int16_t(5));
-        run.click(run.c().cmdOk);
+        STEP(run.click(run.c().cmdOk));
         QVERIFY(run.session.board().shown());
     }
 
@@ -262,8 +260,8 @@ private Q_SLOTS:
         run.m.Turno = 5;
         run.m.Indice_Tema = 8;
         run.open(6);
-        run.tick(10);
-        run.click(run.c().cmdOk);
+        run.tickTimer(run.c().tmrPlayers);
+        STEP(run.click(run.c().cmdOk));
         auto& board = run.session.board();
         QVERIFY(board.shown());
         QVERIFY(!run.menu.loaded());
@@ -301,11 +299,11 @@ private Q_SLOTS:
         MenuRun run;
         run.open();
         OptionButton* options[] = {&run.c().Option1, &run.c().Option2, &run.c().Option3, &run.c().Option4};
-        run.click(*options[option - 1]);
+        STEP(run.click(*options[option - 1]));
         if (!typed.isEmpty())
-            run.setCount(typed);
-        run.tick(10);
-        run.click(run.c().cmdOk);
+            STEP(run.setCount(typed));
+        run.tickTimer(run.c().tmrPlayers);
+        STEP(run.click(run.c().cmdOk));
 
         auto& board = run.session.board();
         QVERIFY(run.app.menu(board.controls().mnuMenuBack));
@@ -323,7 +321,7 @@ private Q_SLOTS:
     {
         MenuRun run;
         run.open(3);
-        run.tick(10);
+        run.tickTimer(run.c().tmrPlayers);
         QVERIFY(run.app.requestClose(run.menu));
         QVERIFY(!run.menu.loaded());
         QVERIFY(!run.session.board().loaded());

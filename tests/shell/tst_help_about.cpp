@@ -157,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(h.log.count(QStringLiteral("frmAcerca shown []")), 2);
         QCOMPARE(h.run.app.loadedForms().size(), std::size_t(3));
         QVERIFY(h.run.board.enabled());
-        h.run.click(board.cmdGame);  // the board goes on as if neither were open
+        STEP(h.run.click(board.cmdGame));  // the board goes on as if neither were open
         QVERIFY(h.run.session.word().shown());
         QVERIFY(h.help.enabled() && h.about.enabled());
     }

@@ -34,8 +34,10 @@ struct StartRun {
                         frames << k;
         };
         h.session.start();
+        tickMs = splash.controls().Timer1.interval();  // kept: the splash and its timer go at the hand-over
     }
-    void ticks(int n) { h.tick(n * kTick); }
+    int tickMs = 0;
+    void ticks(int n) { h.tick(n * tickMs); }
 };
 
 }  // namespace
@@ -83,10 +85,11 @@ private Q_SLOTS:
         // The frames' holder lies below the window's edge and is never shown.
         QVERIFY(!c.Frame1.visible());
         QVERIFY(c.Frame1.top() >= w.clientHeight());
+        const int lefts[] = {120, 360, 600, 840, 1080, 1320, 1560};
         for (int k = 1; k <= 7; ++k) {
             QCOMPARE(c.Image(k).picture(), frame(k));
             QVERIFY(!c.Image(k).shownToUser());
-            QCOMPARE(c.Image(k).left(), 120 + 240 * (k - 1));
+            QCOMPARE(c.Image(k).left(), lefts[k - 1]);
         }
         QCOMPARE(c.Timer1.interval(), kTick);
         QVERIFY(run.h.clock.isRunning(c.Timer1));
@@ -164,9 +167,9 @@ private Q_SLOTS:
         auto& players = run.h.session.players();
         QVERIFY(players.shown());
         QVERIFY(players.controls().Option1.value());
-        run.h.click(players.controls().Option3);
-        run.h.tick(10);
-        run.h.click(players.controls().cmdOk);
+        STEP(run.h.click(players.controls().Option3));
+        run.h.tickTimer(players.controls().tmrPlayers);
+        STEP(run.h.click(players.controls().cmdOk));
 
         auto& board = run.h.session.board();
         QVERIFY(board.shown());
