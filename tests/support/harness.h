@@ -55,7 +55,13 @@ struct Harness {
     Session session{app};
     Module1& m = session.module1;
 
-    void tick(int ms) { clock.advance(ms); }
+    // Time passes. A test writes Module1 or a window's fields between its steps, as another window's
+    // handler would: the run hears of that as of an input, so that no timer sleeps through it.
+    void tick(int ms)
+    {
+        app.noteChange();
+        clock.advance(ms);
+    }
     // The board opened as "CONTINUAR>>>" opens it: the turn at player 1, the first theme.
     void openBoard();
     // Types each character through the box's key handling, as the keyboard would; fails the test
