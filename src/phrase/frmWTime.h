@@ -25,7 +25,8 @@ struct frmWTimeControls : forms::ControlSet {
 // The dialog in which a player proposes the whole answer at once. "OK" asks for confirmation, since a
 // wrong answer loses the game, and on Yes leaves the answer pending for the board's verdict;
 // "CANCELAR" goes back to the board with nothing stored.
-class frmWTime : public forms::FormWith<frmWTimeControls>, public PhraseEntry {
+// The window's own fields are those of its entry.
+class frmWTime : public forms::FormWith<frmWTimeControls, PhraseEntry> {
 public:
     frmWTime(forms::Application& app, Module1& state, const Windows& others);
 
