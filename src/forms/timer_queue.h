@@ -25,6 +25,20 @@ public:
     std::vector<Entry*> dueFirst();
     // The first of them, or null; the production clock asks this at every wake-up, so it allocates nothing.
     Entry* earliest();
+    // The earliest of the entries that pass `take`, or null.
+    template <class Take> Entry* earliestOf(Take take)
+    {
+        Entry* first = nullptr;
+        for (Entry& entry : entries_)
+            if ((!first || entry.due < first->due) && take(entry))
+                first = &entry;
+        return first;
+    }
+    template <class Visit> void forEach(Visit visit)
+    {
+        for (Entry& entry : entries_)
+            visit(entry);
+    }
 
 private:
     std::vector<Entry> entries_;
