@@ -228,8 +228,12 @@ bool Application::requestClose(Form& form)
 
 bool Application::fireTimer(Timer& timer)
 {
-    if (ended_ || !timer.armed() || dormant(timer))
+    if (ended_ || !timer.armed())
         return false;
+    if (dormant(timer)) {
+        ++skippedTicks_;
+        return false;
+    }
     Dispatch dispatch(*this);
     if (!skipIdleTicks_) {
         if (timer.onTimer)

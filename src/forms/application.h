@@ -72,6 +72,7 @@ public:
     // Skipping is on unless ROPEWELL_SKIP_IDLE_TICKS=0 was set when the application was made.
     bool skipIdleTicks() const { return skipIdleTicks_; }
     void setSkipIdleTicks(bool on);
+    std::uint64_t skippedTicks() const { return skippedTicks_; }
     // State that a tick may read besides the model; it must outlive the application or be unwatched.
     void watch(Watched& state) { watched_.push_back(&state); }
     void unwatch(Watched& state);
@@ -112,6 +113,7 @@ private:
     std::uint64_t revision_ = 1;  // a timer's stamp 0 is never current
     bool skipIdleTicks_ = true;
     bool anyDormant_ = false;
+    std::uint64_t skippedTicks_ = 0;
     std::vector<Watched*> watched_;
 };
 

@@ -21,6 +21,7 @@ public:
     bool armed(const Timer& timer) const;
     bool empty() const { return entries_.empty(); }
     std::vector<Timer*> timers() const;
+    const std::vector<Entry>& entries() const { return entries_; }  // in arming order
     // The entries that share the earliest deadline, in arming order; empty when nothing is armed.
     std::vector<Entry*> dueFirst();
     // The first of them, or null; the production clock asks this at every wake-up, so it allocates nothing.
