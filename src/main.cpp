@@ -1,4 +1,5 @@
 #include "forms/application.h"
+#include "forms/qt/caret_rest.h"
 #include "forms/qt/look.h"
 #include "forms/qt/qt_clock.h"
 #include "forms/qt/qt_message_boxes.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     heldMessages.clear();
 
     forms::qt::applyLook(qapp);
+    forms::qt::CaretRest caretRest;
     QApplication::setQuitOnLastWindowClosed(false);  // the run ends when the model says so
     QTranslator qtTranslation;
     if (qtTranslation.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
