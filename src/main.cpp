@@ -67,6 +67,7 @@ int main(int argc, char** argv)
     // The view factory outlives the windows it renders, the clock the timers it drives.
     forms::qt::QtViewFactory views;
     forms::qt::QtClock clock;
+    clock.setTraceWakeUps(qEnvironmentVariable("ROPEWELL_TRACE_CLOCK") == QLatin1String("1"));
     forms::qt::QtMessageBoxes messageBoxes;
     forms::SystemRandom random;
     forms::Application app(clock, messageBoxes, random);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace forms::qt {
 
@@ -50,6 +51,8 @@ std::int64_t QtClock::nowMs() const { return QDateTime::currentMSecsSinceEpoch()
 void QtClock::wake()
 {
     ++wakeUps_;
+    if (traceWakeUps_)
+        std::fprintf(stderr, "ropewell: clock wake-up %lld\n", static_cast<long long>(wakeUps_));
     for (;;) {
         const std::int64_t now = elapsedMs();
         TimerQueue::Entry* next = queue_.earliest();

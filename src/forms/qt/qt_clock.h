@@ -36,8 +36,8 @@ public:
     // What the wake-up runs: every timer due by now fires, or is skipped when dormant. Tests that move
     // time by hand call it at the armed point.
     void wake();
-    // How many wake-ups have run.
-    std::int64_t wakeUps() const { return wakeUps_; }
+    // Each wake-up writes a line to stderr, for the bench to count them in each state of the game.
+    void setTraceWakeUps(bool on) { traceWakeUps_ = on; }
 
 private:
     enum class Dormant { Skip, Include };
@@ -48,6 +48,7 @@ private:
     std::function<std::int64_t()> elapsedMs_;
     QElapsedTimer elapsed_;
     std::int64_t wakeUps_ = 0;
+    bool traceWakeUps_ = false;
     QTimer wakeUp_;
     std::int64_t armedAt_ = 0;  // the grid point the wake-up is armed for
 };
