@@ -75,13 +75,13 @@ void QtClock::wake()
 void QtClock::dormantWaking()
 {
     const std::int64_t now = elapsedMs();
-    queue_.forEach([now](TimerQueue::Entry& entry) {
+    const std::int64_t lastPoint = now - now % kResolutionMs;  // a deadline up to it has its point passed
+    queue_.forEach([lastPoint](TimerQueue::Entry& entry) {
         Timer& timer = *entry.timer;
-        if (!timer.form().app().dormant(timer))
+        if (!timer.form().app().dormant(timer) || entry.due > lastPoint)
             return;
         const std::int64_t interval = std::max(1, timer.interval());
-        while (onGrid(entry.due) <= now)
-            entry.due += interval;
+        entry.due += ((lastPoint - entry.due) / interval + 1) * interval;
     });
     rearm(Dormant::Include);  // they still read as dormant, and are awake once this call returns
 }
