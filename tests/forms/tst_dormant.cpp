@@ -34,7 +34,7 @@ struct PollControls : ControlSet {
     CommandButton other;
     Timer poll;     // shows `source` and the outside state in `shown`
     Timer counter;  // counts: changes something at every tick
-    Timer writer;   // writes `source` once
+    Timer writer;   // writes `source`, or the outside state, once
 };
 
 struct PollVars {
@@ -47,7 +47,8 @@ struct PollVars {
 class Poll : public FormWith<PollControls, PollVars> {
 public:
     using FormWith::FormWith;
-    const int* outside = nullptr;
+    int* outside = nullptr;
+    bool writesOutside = false;  // what the writer writes, fixed before the load
     int pollCalls = 0;
     std::vector<std::int64_t> shownChangedAt;
     std::function<void()> onSet;
@@ -63,7 +64,12 @@ protected:
             c->shown.setCaption(text);
         };
         c->counter.onTimer = [this] { ++count; };
-        c->writer.onTimer = [this] { source = 7; };
+        c->writer.onTimer = [this] {
+            if (writesOutside)
+                *outside = 7;
+            else
+                source = 7;
+        };
         c->set.onClick = [this] {
             if (onSet)
                 onSet();
@@ -90,7 +96,8 @@ struct Run {
     Poll second{app, QStringLiteral("second")};
 };
 
-enum class Change { Property, VariableByClick, OutsideByClick, Focus, Load, MessageBox, AnotherTimer, SameValue };
+enum class Change { Property, VariableByClick, OutsideByClick, Focus, Load, MessageBox, AnotherTimer, OutsideByTimer,
+                    SameValue };
 
 }  // namespace
 
@@ -117,6 +124,7 @@ private Q_SLOTS:
         QTest::newRow("another window's load") << Change::Load << false << 4;
         // The writer ticks at 350 ms: the poll wakes and shows it at 400 ms.
         QTest::newRow("another timer's tick") << Change::AnotherTimer << true << 4;
+        QTest::newRow("another timer's tick, on watched state outside") << Change::OutsideByTimer << true << 4;
         // A setter that changes nothing moves nothing: the poll sleeps on.
         QTest::newRow("a setter that changes nothing") << Change::SameValue << false << 2;
     }
@@ -140,12 +148,14 @@ private Q_SLOTS:
                 if (change == Change::MessageBox)
                     (void)form.msgBox(QStringLiteral("?"), MsgButtons::Ok, MsgIcon::None, QString());
             };
-            if (change == Change::AnotherTimer)
+            form.writesOutside = change == Change::OutsideByTimer;
+            if (change == Change::AnotherTimer || change == Change::OutsideByTimer)
                 form.controls().writer.setEnabled(true);
             run.clock.advance(300);
             const std::uint64_t revision = run.app.revision();
             run.clock.advance(130);
-            if (change != Change::AnotherTimer)
+            const bool timerWrites = change == Change::AnotherTimer || change == Change::OutsideByTimer;
+            if (!timerWrites)
                 QCOMPARE(run.app.revision(), revision);  // nothing changed while it slept
             switch (change) {
             case Change::Property: form.controls().other.setCaption(QStringLiteral("x")); break;
@@ -154,7 +164,8 @@ private Q_SLOTS:
             case Change::MessageBox: QVERIFY(run.app.click(form.controls().set)); break;
             case Change::Focus: QVERIFY(run.app.focus(form.controls().other)); break;
             case Change::Load: run.second.show(); break;
-            case Change::AnotherTimer: break;
+            case Change::AnotherTimer:
+            case Change::OutsideByTimer: break;
             case Change::SameValue: form.controls().shown.setCaption(form.controls().shown.caption()); break;
             }
             if (change == Change::SameValue)
@@ -165,7 +176,8 @@ private Q_SLOTS:
             seen[skip] = form.shownChangedAt;
         }
         QCOMPARE(seen[true], seen[false]);
-        const std::vector<std::int64_t> expected = change == Change::AnotherTimer ? std::vector<std::int64_t>{100, 400}
+        const bool timerWrites = change == Change::AnotherTimer || change == Change::OutsideByTimer;
+        const std::vector<std::int64_t> expected = timerWrites ? std::vector<std::int64_t>{100, 400}
                                                    : shows ? std::vector<std::int64_t>{100, 500}
                                                            : std::vector<std::int64_t>{100};
         QCOMPARE(seen[true], expected);
