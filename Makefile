@@ -51,7 +51,7 @@ test-sanitize: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-# The random-action run at length: a million actions across 20 seeds.
+# The random-action run at length, beside its twin that skips no idle tick: a million actions across 20 seeds.
 soak: build
 	QT_QPA_PLATFORM=offscreen ROPEWELL_SOAK_SEEDS=20 ROPEWELL_SOAK_ACTIONS=50000 $(BUILD)/tests/tst_soak
 

@@ -11,6 +11,7 @@
 //   bench_probe focus  TITLE W H TIMEOUT_MS          gives it the input focus, as a window manager would
 //   bench_probe click  TITLE W H X Y TIMEOUT_MS      clicks at (X, Y) pixels of its designed client area
 //   bench_probe type   TITLE W H TEXT TIMEOUT_MS     focuses it and types TEXT (letters, digits, space)
+//   bench_probe press  TITLE W H KEY TIMEOUT_MS      focuses it and presses KEY, an X key name (Return, F1)
 //   bench_probe draws  TITLE W H SECONDS TIMEOUT_MS [RECTS]
 //                                                    prints how many drawing requests reached it in SECONDS;
 //                                                    RECTS gets each rectangle drawn (client pixels) and
@@ -281,6 +282,17 @@ void typeText(Display* dpy, const std::string& text)
     XSync(dpy, False);
 }
 
+void pressKey(Display* dpy, const std::string& name)
+{
+    const KeySym sym = XStringToKeysym(name.c_str());
+    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(dpy, sym);
+    if (code == 0)
+        die("no key " + name);
+    XTestFakeKeyEvent(dpy, code, True, CurrentTime);
+    XTestFakeKeyEvent(dpy, code, False, CurrentTime);
+    XSync(dpy, False);
+}
+
 // Every drawing request on the window reports its rectangles, the last one with more == False. Calls
 // onRect with each rectangle, in client pixels, and onRequest at the end of each request, until the
 // deadline or until onRequest returns false.
@@ -503,7 +515,7 @@ long number(const char* text)
 [[noreturn]] void usage()
 {
     die("usage: bench_probe run REPORT TIMEOUT_MS -- EXE [ARG...] | wait|gone|focus|close TITLE W H TIMEOUT_MS"
-        " | click TITLE W H X Y TIMEOUT_MS | type TITLE W H TEXT TIMEOUT_MS"
+        " | click TITLE W H X Y TIMEOUT_MS | type|press TITLE W H TEXT|KEY TIMEOUT_MS"
         " | draws TITLE W H SECONDS TIMEOUT_MS [RECTS] | drawn TITLE W H X Y RW RH TIMEOUT_MS");
 }
 
@@ -540,6 +552,10 @@ int main(int argc, char** argv)
         found = requireWindow(dpy, title, w, h, number(argv[6]));
         focusWindow(dpy, found);
         typeText(dpy, argv[5]);
+    } else if (command == "press" && argc == 7) {
+        found = requireWindow(dpy, title, w, h, number(argv[6]));
+        focusWindow(dpy, found);
+        pressKey(dpy, argv[5]);
     } else if (command == "close" && argc == 6) {
         closeWindow(dpy, requireWindow(dpy, title, w, h, number(argv[5])));
     } else if (command == "draws" && (argc == 7 || argc == 8)) {

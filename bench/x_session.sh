@@ -19,6 +19,7 @@ LETTER_X=8 LETTER_Y=8 LETTER_W=62 LETTER_H=49                 # the board's lett
 PHRASE_CAPTION="Tema: (Ninguno)"; PHRASE_W=617 PHRASE_H=185   # the phrase window
 PHRASE_OK_X=560 PHRASE_OK_Y=160
 PHRASE="OSO"
+HELP_CAPTION="Ayuda-RPWL TVR"; HELP_W=745 HELP_H=441           # the help window, F1 on the board
 STATES=(menu board phrase game)
 
 XVFB_PID="" PROBE_PID="" APP_PID="" REPORT_FD=""
@@ -140,4 +141,23 @@ drive_game() {
   probe drawn "$GAME_CAPTION" "$BOARD_W" "$BOARD_H" "$LETTER_X" "$LETTER_Y" "$LETTER_W" "$LETTER_H" 2000 \
     || drive_stop game "the theme's OK left no text cursor blinking in the letter box" || return
   "$hook" game "$GAME_CAPTION" "$BOARD_W" "$BOARD_H" || drive_stop "" "game not measured"
+}
+
+# drive_past_game HOOK: from the open game that drive_game left, the victory ("O" and "S", each taken
+# by Enter once the permit has enabled OK), then help beside the board (F1), calling HOOK STATE TITLE W H
+# in each ("end", "help"). Returns as drive_game does.
+drive_past_game() {
+  local hook=$1 letter
+  DRIVE_STATE="" DRIVE_REASON=""
+  for letter in O S; do
+    probe type "$GAME_CAPTION" "$BOARD_W" "$BOARD_H" "$letter" "$STEP_TIMEOUT_MS"
+    sleep "$INPUT_PAUSE_S"
+    probe press "$GAME_CAPTION" "$BOARD_W" "$BOARD_H" Return "$STEP_TIMEOUT_MS"
+    sleep "$INPUT_PAUSE_S"
+  done
+  "$hook" end "$GAME_CAPTION" "$BOARD_W" "$BOARD_H" || drive_stop help "the end of the game not measured" || return
+  probe press "$GAME_CAPTION" "$BOARD_W" "$BOARD_H" F1 "$STEP_TIMEOUT_MS"
+  probe wait "$HELP_CAPTION" "$HELP_W" "$HELP_H" "$STEP_TIMEOUT_MS" \
+    || drive_stop help "F1 opened no help window" || return
+  "$hook" help "$HELP_CAPTION" "$HELP_W" "$HELP_H" || drive_stop "" "help not measured"
 }

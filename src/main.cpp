@@ -1,5 +1,6 @@
 #include "assets/built_in_pictures.h"
 #include "forms/application.h"
+#include "forms/qt/caret_rest.h"
 #include "forms/qt/look.h"
 #include "forms/qt/qt_clock.h"
 #include "forms/qt/qt_message_boxes.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
     heldMessages.clear();
 
     forms::qt::applyLook();
+    forms::qt::CaretRest caretRest;
     QApplication::setQuitOnLastWindowClosed(false);  // the run ends when the model says so
     QTranslator qtTranslation;
     if (qtTranslation.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -67,6 +69,7 @@ int main(int argc, char** argv)
     assets::BuiltInPictures pictures;
     forms::qt::QtViewFactory views(pictures);
     forms::qt::QtClock clock;
+    clock.setTraceWakeUps(qEnvironmentVariable("ROPEWELL_TRACE_CLOCK") == QLatin1String("1"));
     forms::qt::QtMessageBoxes messageBoxes;
     forms::SystemRandom random;
     forms::Application app(clock, messageBoxes, random);

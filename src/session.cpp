@@ -11,7 +11,8 @@
 #include "shell/frmMenu.h"
 
 Session::Session(forms::Application& app)
-    : board_(std::make_unique<::frmRopewell>(app, module1, windows)),
+    : app_(app),
+      board_(std::make_unique<::frmRopewell>(app, module1, windows)),
       word_(std::make_unique<::frmWord>(app, module1, windows)),
       answer_(std::make_unique<::frmWTime>(app, module1, windows)),
       splash_(std::make_unique<::frmInicio>(app, module1, windows)),
@@ -28,8 +29,9 @@ Session::Session(forms::Application& app)
     windows.frmDiseno = design_.get();
     windows.frmAyuda = help_.get();
     windows.frmAcerca = about_.get();
+    app_.watch(module1Watch_);
 }
 
-Session::~Session() = default;
+Session::~Session() { app_.unwatch(module1Watch_); }
 
 void Session::start() { splash_->show(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/watched.h"
 #include "game/module1.h"
 #include "windows.h"
 
@@ -42,6 +43,9 @@ public:
     ::frmAcerca& about() { return *about_; }
 
 private:
+    forms::Application& app_;
+    // Module1 is written by handlers directly, so the ticks compare it.
+    forms::WatchedValue<Module1> module1Watch_{module1};
     std::unique_ptr<::frmRopewell> board_;
     std::unique_ptr<::frmWord> word_;
     std::unique_ptr<::frmWTime> answer_;

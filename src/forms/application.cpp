@@ -1,11 +1,14 @@
 #include "forms/application.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace forms {
 
 Application::Application(Clock& clock, MessageBoxes& messageBoxes, RandomSource& random)
-    : clock_(clock), messageBoxes_(messageBoxes), random_(random)
+    : clock_(clock), messageBoxes_(messageBoxes), random_(random),
+      skipIdleTicks_(qEnvironmentVariable("ROPEWELL_SKIP_IDLE_TICKS") != QLatin1String("0"))
 {
 }
 
@@ -75,6 +78,7 @@ bool Application::click(Control& control)
     if (!acceptsInput(control))
         return false;
     Dispatch dispatch(*this);
+    bumpRevision();
     if (control.takesFocus())
         control.form().focusControl(&control);
     switch (control.kind()) {
@@ -108,6 +112,7 @@ bool Application::dblClick(Control& control)
     if (control.kind() != Kind::TextBox || !acceptsInput(control))
         return false;
     Dispatch dispatch(*this);
+    bumpRevision();
     control.form().focusControl(&control);
     if (auto& handler = static_cast<TextBox&>(control).onDblClick)
         handler();
@@ -119,6 +124,7 @@ bool Application::keyPress(TextBox& box, std::int16_t code)
     if (!acceptsInput(box))
         return false;
     Dispatch dispatch(*this);
+    bumpRevision();
     Form& form = box.form();
     form.focusControl(&box);
     const int generation = form.generation();
@@ -137,6 +143,7 @@ bool Application::editText(TextBox& box, const QString& text, int caret)
     if (!acceptsInput(box) || box.locked())
         return false;
     Dispatch dispatch(*this);
+    bumpRevision();
     box.applyEdit(text, caret);
     return true;
 }
@@ -145,6 +152,7 @@ bool Application::focus(Control& control)
 {
     if (!acceptsInput(control) || !control.canTakeFocusNow())
         return false;
+    bumpRevision();
     control.form().focusControl(&control);
     return true;
 }
@@ -156,6 +164,7 @@ bool Application::tabKey(Form& form, bool forward)
     Control* next = form.nextTabStop(form.focused(), forward);
     if (!next)
         return false;
+    bumpRevision();
     form.focusControl(next);
     return true;
 }
@@ -166,6 +175,7 @@ bool Application::arrowKey(Control& control, bool forward)
         return false;
     Form& form = control.form();
     if (control.kind() != Kind::OptionButton) {
+        bumpRevision();
         form.focusControl(form.nextTabStop(&control, forward));
         return true;
     }
@@ -174,6 +184,7 @@ bool Application::arrowKey(Control& control, bool forward)
     const int index = int(std::find(group.begin(), group.end(), &control) - group.begin());
     OptionButton* next = group[std::size_t((index + (forward ? 1 : count - 1)) % count)];
     Dispatch dispatch(*this);
+    bumpRevision();
     form.focusControl(next);
     next->setValue(true);
     return true;
@@ -187,6 +198,7 @@ bool Application::menu(MenuEntry& entry)
         if (!parent->visible() || !parent->enabled())
             return false;
     Dispatch dispatch(*this);
+    bumpRevision();
     if (entry.onClick)
         entry.onClick();
     return true;
@@ -207,6 +219,7 @@ bool Application::requestClose(Form& form)
     if (ended_ || !form.loaded() || !form.enabled() || (!form.onCloseRequest && !form.controlBox()))
         return false;
     Dispatch dispatch(*this);
+    bumpRevision();
     if (const auto handler = form.onCloseRequest)  // a copy: the handler may load the window anew
         handler();
     else
@@ -218,10 +231,56 @@ bool Application::fireTimer(Timer& timer)
 {
     if (ended_ || !timer.armed())
         return false;
+    if (dormant(timer)) {
+        ++skippedTicks_;
+        return false;
+    }
     Dispatch dispatch(*this);
+    if (!skipIdleTicks_) {
+        if (timer.onTimer)
+            timer.onTimer();
+        return true;
+    }
+    const std::uint64_t before = revision_;
+    for (Watched* state : watched_)
+        state->save();
     if (timer.onTimer)
         timer.onTimer();
+    bool unchanged = revision_ == before;
+    for (Watched* state : watched_)
+        unchanged = state->unchangedSinceSave() && unchanged;
+    if (unchanged) {
+        // Nothing moved, so the timer is still there.
+        timer.dormantAt_ = revision_;
+        anyDormant_ = true;
+    } else {
+        bumpRevision();
+    }
     return true;
+}
+
+// The clock hears of the change while the timers it wakes still read as dormant, so that it can put
+// their deadlines where they would stand had they ticked.
+void Application::bumpRevision()
+{
+    if (anyDormant_) {
+        anyDormant_ = false;
+        clock_.dormantWaking();
+    }
+    ++revision_;
+}
+
+void Application::setSkipIdleTicks(bool on)
+{
+    if (skipIdleTicks_ == on)
+        return;
+    bumpRevision();
+    skipIdleTicks_ = on;
+}
+
+void Application::unwatch(Watched& state)
+{
+    watched_.erase(std::remove(watched_.begin(), watched_.end(), &state), watched_.end());
 }
 
 }  // namespace forms

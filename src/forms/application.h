@@ -8,6 +8,7 @@
 #include "forms/random_source.h"
 #include "forms/types.h"
 #include "forms/view_factory.h"
+#include "forms/watched.h"
 
 #include <QString>
 
@@ -59,8 +60,25 @@ public:
     bool menu(MenuEntry& entry);
     bool shortcut(Form& form, Shortcut key);
     bool requestClose(Form& form);  // the desktop asks the window to close
-    // A timer's tick; the clock calls it.
+    // A timer's tick; the clock calls it. A tick that changed nothing leaves its timer dormant: its
+    // next ticks are skipped (false) until anything changes, since they would change nothing either.
+    // That holds only while a tick reads nothing but the model, Module1 and its window's variables.
     bool fireTimer(Timer& timer);
+
+    // Every real change moves the revision: a property, the focus, a timer, a load or unload, a message
+    // box, an accepted input, a tick that changed watched state.
+    std::uint64_t revision() const { return revision_; }
+    // A timer whose last tick changed nothing, with nothing changed since.
+    bool dormant(const Timer& timer) const { return skipIdleTicks_ && timer.dormantAt_ == revision_; }
+    // Skipping is on unless ROPEWELL_SKIP_IDLE_TICKS=0 was set when the application was made.
+    bool skipIdleTicks() const { return skipIdleTicks_; }
+    void setSkipIdleTicks(bool on);
+    std::uint64_t skippedTicks() const { return skippedTicks_; }
+    // State that a tick may read besides the model; it must outlive the application or be unwatched.
+    void watch(Watched& state) { watched_.push_back(&state); }
+    void unwatch(Watched& state);
+    // Code outside every entry point that writes watched state (a test setting Module1) says so here.
+    void noteChange() { bumpRevision(); }
 
     // Runs an event from outside a handler: controls unloaded meanwhile are freed when the outermost
     // event ends, and the run ends there when no window is left loaded.
@@ -82,6 +100,7 @@ private:
     void formDestroyed(Form& form);
     void finishOutermostEvent();
     bool acceptsInput(const Control& control) const;
+    void bumpRevision();
 
     Clock& clock_;
     MessageBoxes& messageBoxes_;
@@ -92,6 +111,11 @@ private:
     int depth_ = 0;
     bool ended_ = false;
     bool endReported_ = false;
+    std::uint64_t revision_ = 1;  // a timer's stamp 0 is never current
+    bool skipIdleTicks_ = true;
+    bool anyDormant_ = false;
+    std::uint64_t skippedTicks_ = 0;
+    std::vector<Watched*> watched_;
 };
 
 }  // namespace forms

@@ -311,8 +311,10 @@ protected:
 
 private:
     friend class Form;
+    friend class Application;
     int interval_ = 0;
     bool inClock_ = false;  // what the window last told the clock
+    std::uint64_t dormantAt_ = 0;  // the revision at which a tick last changed nothing
 };
 
 // A menu of the window's menu bar (no parent) or an entry of one. The window owns the check mark.

@@ -23,6 +23,10 @@ Form::~Form()
     app_.formDestroyed(*this);
 }
 
+void Form::watch(Watched& state) { app_.watch(state); }
+
+void Form::unwatch(Watched& state) { app_.unwatch(state); }
+
 void Form::show()
 {
     if (!loaded()) {
@@ -41,6 +45,7 @@ void Form::show()
 
 void Form::load()
 {
+    app_.bumpRevision();
     state_ = State::Loading;
     ++generation_;
     const int generation = generation_;
@@ -67,6 +72,7 @@ void Form::unload()
     if (state_ == State::Unloaded)
         return;
     state_ = State::Unloaded;
+    app_.bumpRevision();
     armTimers();
     shown_ = false;
     focused_ = nullptr;
@@ -85,10 +91,12 @@ void Form::armTimer(Timer& timer, Arming how)
 {
     const bool arm = how != Arming::Remove && timer.armed();
     if (timer.inClock_ && (!arm || how == Arming::Restart)) {
+        app_.bumpRevision();
         app_.clock().stop(timer);
         timer.inClock_ = false;
     }
     if (arm && !timer.inClock_) {
+        app_.bumpRevision();
         app_.clock().start(timer);
         timer.inClock_ = true;
     }
@@ -179,7 +187,9 @@ std::optional<MsgAnswer> Form::msgBox(const QString& prompt, MsgButtons buttons,
 {
     const int load = generation_;
     const bool wasLoaded = state_ != State::Unloaded;
+    app_.bumpRevision();
     const MsgAnswer answer = app_.messageBoxes().show({this, prompt, buttons, icon, title});
+    app_.bumpRevision();
     if (generation_ != load || (wasLoaded && state_ == State::Unloaded))
         return std::nullopt;
     return answer;
@@ -193,6 +203,7 @@ void Form::registerControl(Control* control)
 
 void Form::controlChanged(Control& control)
 {
+    app_.bumpRevision();
     if (view_)
         view_->controlChanged(control);
 }
@@ -201,6 +212,7 @@ void Form::focusControl(Control* control)
 {
     if (focused_ == control)
         return;
+    app_.bumpRevision();
     focused_ = control;
     if (view_)
         view_->focusChanged();
@@ -284,6 +296,7 @@ void Form::keepFocusValid()
 
 void Form::formChanged()
 {
+    app_.bumpRevision();
     if (view_)
         view_->formChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/controls.h"
+#include "forms/watched.h"
 
 #include <QString>
 
@@ -129,6 +130,8 @@ protected:
     virtual std::unique_ptr<ControlSet> createControls() = 0;
     virtual void controlsDestroyed() {}
     virtual void Form_Load() {}
+    void watch(Watched& state);
+    void unwatch(Watched& state);
 
 private:
     friend class Control;
@@ -181,13 +184,18 @@ private:
     PictureKey picture_;
 };
 
-// A window whose controls are the struct Set. Handlers reach them through c, valid while loaded.
-template <class Set>
-class FormWith : public Form {
+// A window whose controls are the struct Set and whose own variables are the struct Vars, which it
+// inherits so that handlers name them bare. Vars holds every field a handler writes and compares them
+// all (a defaulted operator==): ticks are compared with it to tell whether they changed anything, and a
+// tick may read nothing but the model, Module1 and these (no clock, random number or widget).
+template <class Set, class Vars>
+class FormWith : public Form, public Vars {
 public:
-    using Form::Form;
+    FormWith(Application& app, QString name) : Form(app, std::move(name)) { watch(watchedVars_); }
+    ~FormWith() override { unwatch(watchedVars_); }
     Set& controls() { return *c; }
     const Set& controls() const { return *c; }
+    const Vars& vars() const { return *this; }
 
 protected:
     std::unique_ptr<ControlSet> createControls() override
@@ -199,6 +207,9 @@ protected:
     void controlsDestroyed() override { c = nullptr; }
 
     Set* c = nullptr;
+
+private:
+    WatchedValue<Vars> watchedVars_{*this};
 };
 
 }  // namespace forms

@@ -21,10 +21,25 @@ public:
     bool armed(const Timer& timer) const;
     bool empty() const { return entries_.empty(); }
     std::vector<Timer*> timers() const;
+    const std::vector<Entry>& entries() const { return entries_; }  // in arming order
     // The entries that share the earliest deadline, in arming order; empty when nothing is armed.
     std::vector<Entry*> dueFirst();
     // The first of them, or null; the production clock asks this at every wake-up, so it allocates nothing.
     Entry* earliest();
+    // The earliest of the entries that pass `take`, or null.
+    template <class Take> Entry* earliestOf(Take take)
+    {
+        Entry* first = nullptr;
+        for (Entry& entry : entries_)
+            if ((!first || entry.due < first->due) && take(entry))
+                first = &entry;
+        return first;
+    }
+    template <class Visit> void forEach(Visit visit)
+    {
+        for (Entry& entry : entries_)
+            visit(entry);
+    }
 
 private:
     std::vector<Entry> entries_;

@@ -25,6 +25,7 @@ public:
     void setOrder(Order order, unsigned seed = 0);
     bool isRunning(const Timer& timer) const;
     std::vector<Timer*> runningTimers() const { return queue_.timers(); }
+    const std::vector<TimerQueue::Entry>& deadlines() const { return queue_.entries(); }  // in arming order
 
 private:
     TimerQueue::Entry* next(std::int64_t until);

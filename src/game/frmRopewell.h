@@ -7,13 +7,9 @@
 
 #include <cstdint>
 
-// The game board: strike row, letter entry, theme row, the 42 letter cells, the gallows, the turn
-// display, the status caption and the board's menus. Its timers poll Module1 and its own fields.
-class frmRopewell : public forms::FormWith<frmRopewellControls> {
-public:
-    frmRopewell(forms::Application& app, Module1& state, const Windows& others);
-
-    // The board's own fields; they outlive the controls, and only the load resets some of them.
+// The board's own fields, everything its handlers keep between events; they outlive the controls, and
+// only the load resets some of them. A tick reads nothing else but the controls and Module1.
+struct frmRopewellVars {
     QString Caracter_Frase;
     QString Letra_Probada;
     QString Letra_Actual;
@@ -25,6 +21,15 @@ public:
     std::int16_t Letra_Repetida = kFalse;
     // The letters tried in this game, in order.
     QString txtAlfa;
+
+    bool operator==(const frmRopewellVars&) const = default;
+};
+
+// The game board: strike row, letter entry, theme row, the 42 letter cells, the gallows, the turn
+// display, the status caption and the board's menus. Its timers poll Module1 and its own fields.
+class frmRopewell : public forms::FormWith<frmRopewellControls, frmRopewellVars> {
+public:
+    frmRopewell(forms::Application& app, Module1& state, const Windows& others);
 
     // The 64 characters the letter box may submit: A to Z, Ñ, a to z, ñ, 0 to 9.
     static bool isAllowedLetter(const QString& text);

@@ -31,4 +31,6 @@ struct Module1 {
     std::int16_t Respuesta_Pendiente = kFalse;
     std::int16_t Tema_Automatico = kFalse;
     std::int16_t Modo_Azar = kFalse;
+
+    bool operator==(const Module1&) const = default;
 };

@@ -25,6 +25,7 @@ struct frmWTimeControls : forms::ControlSet {
 // The dialog in which a player proposes the whole answer at once. "OK" asks for confirmation, since a
 // wrong answer loses the game, and on Yes leaves the answer pending for the board's verdict;
 // "CANCELAR" goes back to the board with nothing stored.
+// The window's own fields are those of its entry.
 class frmWTime : public PhraseDialog<frmWTimeControls> {
 public:
     frmWTime(forms::Application& app, Module1& state, const Windows& others);

@@ -39,17 +39,21 @@ struct frmWordControls : forms::ControlSet {
     forms::Timer Timer1;
 };
 
-// The dialog in which the secret word or phrase is typed ("LIBRE") or drawn from the bank ("AL AZAR").
-// Its only exit is "OK" with a valid phrase, which stores it in Module1 and hands back to the board.
-class frmWord : public PhraseDialog<frmWordControls> {
-public:
-    frmWord(forms::Application& app, Module1& state, const Windows& others);
-
-    // The window's own fields besides those of its entry; they outlive the controls, and a load sets
-    // only Rango_Azar and Ocultada_Una_Vez.
+// The window's own fields besides those of its entry; they outlive the controls, and a load sets only
+// Rango_Azar and Ocultada_Una_Vez. A tick reads nothing else but the controls and Module1.
+struct frmWordVars : PhraseEntry {
     std::int16_t Espacios = 0;
     std::int16_t Rango_Azar = 0;
     std::int16_t Ocultada_Una_Vez = kFalse;
+
+    bool operator==(const frmWordVars&) const = default;
+};
+
+// The dialog in which the secret word or phrase is typed ("LIBRE") or drawn from the bank ("AL AZAR").
+// Its only exit is "OK" with a valid phrase, which stores it in Module1 and hands back to the board.
+class frmWord : public PhraseDialog<frmWordControls, frmWordVars> {
+public:
+    frmWord(forms::Application& app, Module1& state, const Windows& others);
 
 protected:
     void designForm() override;

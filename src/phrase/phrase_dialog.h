@@ -8,23 +8,27 @@
 #include <QString>
 
 #include <cstdint>
+#include <type_traits>
 
 // What the phrase window and the whole-answer window do alike with the controls they share by name:
 // the entry box txtWord, its counter lblLettersLimit, "OK" cmdOk and the counter's Timer1. Both are
 // opened over the disabled board and hand it back when they close. A window's handlers are one-line
 // calls into these.
-template <class Controls>
-class PhraseDialog : public forms::FormWith<Controls>, public PhraseEntry {
+// Vars, the window's own fields, are those of the entry or begin with them.
+template <class Controls, class Vars = PhraseEntry>
+class PhraseDialog : public forms::FormWith<Controls, Vars> {
+    static_assert(std::is_base_of_v<PhraseEntry, Vars>);
+
 public:
     // The key filter: the code when the key may pass into txtWord as it stands, else 0.
     std::int16_t Verificar_Tecla(std::int16_t Tecla_Presionada)
     {
-        return filterKey(this->c->txtWord.text(), Tecla_Presionada);
+        return PhraseEntry::filterKey(this->c->txtWord.text(), Tecla_Presionada);
     }
 
 protected:
     PhraseDialog(forms::Application& app, const QString& name, const Windows& others)
-        : forms::FormWith<Controls>(app, name), windows(others)
+        : forms::FormWith<Controls, Vars>(app, name), windows(others)
     {
     }
 
@@ -54,18 +58,19 @@ protected:
     void submitEntry(std::int16_t& spaces, Take take)
     {
         const QString Texto = this->c->txtWord.text();
-        if (!canBeSubmitted(Texto))
+        if (!PhraseEntry::canBeSubmitted(Texto))
             return;
 
-        spaces = examineEntry(Texto);
+        spaces = this->examineEntry(Texto);
 
-        if (Texto_Valido == kTrue) {
+        if (this->Texto_Valido == kTrue) {
             take();
             return;
         }
         // Answered or closed with the window, the box leaves nothing to do.
         static_cast<void>(
-            this->msgBox(refusalPrompt(), forms::MsgButtons::Ok, forms::MsgIcon::Exclamation, refusalTitle()));
+            this->msgBox(PhraseEntry::refusalPrompt(), forms::MsgButtons::Ok, forms::MsgIcon::Exclamation,
+                         PhraseEntry::refusalTitle()));
     }
     // The same for a window that keeps no count of spaces.
     template <class Take>

@@ -9,7 +9,8 @@
 
 // What the phrase window and the whole-answer window share about their entry box: which characters a
 // phrase or an answer may hold, the key filter, the counter, when "OK" may take the entry, and the
-// examination of every character that "OK" makes.
+// examination of every character that "OK" makes. A window's variables begin with it, so it holds the
+// entry's fields by value and compares them all.
 class PhraseEntry {
 public:
     // The fields of the entry, with the window for the whole run; a load sets none of them.
@@ -19,6 +20,8 @@ public:
     std::int16_t Posicion_Texto = 0;
     QString Caracter_Revisado;
     std::int16_t Texto_Valido = kFalse;
+
+    bool operator==(const PhraseEntry&) const = default;
 
     // A dialog's caption: "Tema: " and the theme, or "Tema: (Ninguno)" for none.
     static QString themeCaption(const QString& tema);

@@ -14,7 +14,7 @@ struct frmAcercaControls : forms::ControlSet {
 };
 
 // The program's icon, title, version and credit line under an empty title bar; no handlers of its own.
-class frmAcerca : public forms::FormWith<frmAcercaControls> {
+class frmAcerca : public forms::FormWith<frmAcercaControls, forms::NoVars> {
 public:
     explicit frmAcerca(forms::Application& app);
 

@@ -11,7 +11,7 @@ struct frmAyudaControls : forms::ControlSet {
 };
 
 // A fixed help text in a read-only box above a picture of the board; it has no handlers of its own.
-class frmAyuda : public forms::FormWith<frmAyudaControls> {
+class frmAyuda : public forms::FormWith<frmAyudaControls, forms::NoVars> {
 public:
     explicit frmAyuda(forms::Application& app);
 

@@ -22,14 +22,18 @@ struct frmInicioControls : forms::ControlSet {
     forms::Timer Timer1;
 };
 
-// The window the run opens first: the title, the icon and seven frames in turn, then the player count.
-class frmInicio : public forms::FormWith<frmInicioControls> {
-public:
-    frmInicio(forms::Application& app, Module1& state, const Windows& others);
-
-    // The window's own fields, both set by the load.
+// The window's own fields, both set by the load; a tick reads nothing else but the controls and Module1.
+struct frmInicioVars {
     std::int16_t Imagen_Actual = 0;     // the frame of the next tick, 1 to 7 (8: again from 1)
     std::int16_t Ciclos_Completos = 0;  // how many times frame 7 has been shown
+
+    bool operator==(const frmInicioVars&) const = default;
+};
+
+// The window the run opens first: the title, the icon and seven frames in turn, then the player count.
+class frmInicio : public forms::FormWith<frmInicioControls, frmInicioVars> {
+public:
+    frmInicio(forms::Application& app, Module1& state, const Windows& others);
 
 protected:
     void designForm() override;

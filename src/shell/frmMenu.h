@@ -24,7 +24,7 @@ struct frmMenuControls : forms::ControlSet {
 
 // How many players take turns: "Libre", "2", "3" or "4+" with a typed count. The count lives only in
 // Module1, which the window keeps equal to the choice on screen; "CONTINUAR>>>" opens the board.
-class frmMenu : public forms::FormWith<frmMenuControls> {
+class frmMenu : public forms::FormWith<frmMenuControls, forms::NoVars> {
 public:
     frmMenu(forms::Application& app, Module1& state, const Windows& others);
 

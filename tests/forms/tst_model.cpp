@@ -51,7 +51,13 @@ struct ProbeControls : ControlSet {
     Image image;
 };
 
-class Probe : public FormWith<ProbeControls> {
+// What the handlers count: a tick that counts changes something.
+struct ProbeVars {
+    int loads = 0, fastTicks = 0, slowTicks = 0, okClicks = 0, menuClicks = 0, optionAClicks = 0, checkClicks = 0;
+    bool operator==(const ProbeVars&) const = default;
+};
+
+class Probe : public FormWith<ProbeControls, ProbeVars> {
 public:
     using FormWith::FormWith;
     ~Probe() override
@@ -59,7 +65,6 @@ public:
         if (c)
             c->freed = nullptr;  // the set is destroyed after this object's fields
     }
-    int loads = 0, fastTicks = 0, slowTicks = 0, okClicks = 0, menuClicks = 0, optionAClicks = 0, checkClicks = 0;
     int setsFreed = 0;  // control sets destroyed so far
     std::function<void()> onOk, onFast;
     bool closeBox = true;

@@ -17,7 +17,7 @@ struct BoxControls : ControlSet {
     TextBox box;
 };
 
-class BoxForm : public FormWith<BoxControls> {
+class BoxForm : public FormWith<BoxControls, NoVars> {
 public:
     using FormWith::FormWith;
 

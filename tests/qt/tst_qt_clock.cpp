@@ -30,12 +30,17 @@ struct TwoTimers : ControlSet {
     Timer b;
 };
 
+// When each timer ticked: a tick that records changes something.
+struct TickTimes {
+    std::vector<qint64> aTicks, bTicks;
+    bool operator==(const TickTimes&) const = default;
+};
+
 // Records when each timer ticks, in ms since just before the clock began.
-class Ticking : public FormWith<TwoTimers> {
+class Ticking : public FormWith<TwoTimers, TickTimes> {
 public:
     Ticking(Application& app, const QElapsedTimer& since) : FormWith(app, QStringLiteral("ticking")), since_(since) {}
     int aInterval = 0, bInterval = 0;
-    std::vector<qint64> aTicks, bTicks;
     std::function<void()> onA, onB;
 
 protected:

@@ -117,11 +117,16 @@ struct ProbeControls : ControlSet {
     CommandButton innerButton;
 };
 
-class Probe : public FormWith<ProbeControls> {
-public:
-    using FormWith::FormWith;
+// What the handlers record: a tick that counts changes something.
+struct ProbeVars {
     int okClicks = 0, labelClicks = 0, ticks = 0, entryClicks = 0, markClicks = 0, dblClicks = 0, innerClicks = 0;
     std::vector<std::int16_t> keys;  // as the key handler saw them
+    bool operator==(const ProbeVars&) const = default;
+};
+
+class Probe : public FormWith<ProbeControls, ProbeVars> {
+public:
+    using FormWith::FormWith;
     std::function<void()> onOk;
     bool flipMark = false;
     QString caption;

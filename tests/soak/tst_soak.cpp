@@ -1,12 +1,14 @@
 // A reckless player on every window, through the model's entry points only: clicks on anything, keys
 // of every kind, pastes, menus and their keys, close requests, message-box answers and time in every
-// order of simultaneous ticks. After each action the rules that hold the whole system are checked; a
-// failing seed is shrunk to the shortest action list that still fails, printed for a regular test.
+// order of simultaneous ticks. After each action the rules that hold the whole system are checked, and
+// a twin run that skips no idle tick must be in the same observable state; a failing seed is shrunk
+// to the shortest action list that still fails, printed for a regular test.
 //
 // ROPEWELL_SOAK_ACTIONS sets the actions per seed and ROPEWELL_SOAK_SEEDS the number of seeds.
 #include "forms/application.h"
 #include "forms/virtual_clock.h"
 #include "game/frmRopewell.h"
+#include "observed_state.h"
 #include "session.h"
 
 #include <QStringList>
@@ -124,8 +126,9 @@ public:
 
 // One run of the program, from its first window until no window is left.
 struct Run {
-    Run()
+    explicit Run(bool skipIdleTicks)
     {
+        app.setSkipIdleTicks(skipIdleTicks);
         boxes.clock = &clock;
         boxes.rng = &choices;
         random.rng = &choices;
@@ -433,7 +436,7 @@ Action makeAction(Run& run, std::mt19937_64& r)
     return a;
 }
 
-// Runs one action; the first broken rule, or nothing. A run that has ended is started anew.
+// Runs one action; the first broken rule, or nothing.
 std::optional<QString> perform(std::unique_ptr<Run>& run, const Action& a)
 {
     run->choices.seed(a.seed);
@@ -525,19 +528,42 @@ std::optional<QString> perform(std::unique_ptr<Run>& run, const Action& a)
     // From "CONTINUAR>>>" on, every board counts its turns.
     if (taken && a.act == Act::Click && a.form == QStringLiteral("frmMenu") && a.control == QStringLiteral("cmdOk"))
         run->continued = true;
-    if (auto broken = brokenRule(*run))
+    return brokenRule(*run);
+}
+
+// The run under test, which skips the ticks that would change nothing, and its twin, which skips none.
+struct Twins {
+    std::unique_ptr<Run> run = std::make_unique<Run>(true);
+    std::unique_ptr<Run> twin = std::make_unique<Run>(false);
+    std::uint64_t skippedBefore = 0;  // ticks skipped in the runs that have ended
+    std::uint64_t skipped() const { return skippedBefore + run->app.skippedTicks(); }
+};
+
+// Runs one action on both; the first broken rule or difference, or nothing. Ended runs start anew.
+std::optional<QString> perform(Twins& twins, const Action& a)
+{
+    if (auto broken = perform(twins.run, a))
         return broken;
-    if (run->app.ended())
-        run = std::make_unique<Run>();
+    if (auto broken = perform(twins.twin, a))
+        return QStringLiteral("without skipping: ") + *broken;
+    Run& x = *twins.run;
+    Run& y = *twins.twin;
+    if (auto differs = observed::difference(x.app, x.clock, x.session, y.app, y.clock, y.session))
+        return QStringLiteral("the run that skips idle ticks differs from its twin in ") + *differs;
+    if (x.app.ended()) {
+        twins.skippedBefore += x.app.skippedTicks();
+        twins.run = std::make_unique<Run>(true);
+        twins.twin = std::make_unique<Run>(false);
+    }
     return std::nullopt;
 }
 
-// Replays the actions on a fresh run; the index of the first that breaks a rule, with the rule.
+// Replays the actions on fresh runs; the index of the first that breaks a rule, with the rule.
 std::optional<std::pair<std::size_t, QString>> replay(const std::vector<Action>& actions)
 {
-    auto run = std::make_unique<Run>();
+    Twins twins;
     for (std::size_t i = 0; i < actions.size(); ++i)
-        if (auto broken = perform(run, actions[i]))
+        if (auto broken = perform(twins, actions[i]))
             return std::make_pair(i, *broken);
     return std::nullopt;
 }
@@ -596,8 +622,10 @@ private Q_SLOTS:
         const int count = envOr("ROPEWELL_SOAK_ACTIONS", 2000);
         std::mt19937_64 r(seed);
         std::vector<Action> actions;
-        auto run = std::make_unique<Run>();
+        Twins twins;
+        const std::unique_ptr<Run>& run = twins.run;
         int runs = 1, wins = 0, deaths = 0, games = 0;
+
         for (int i = 0; i < count; ++i) {
             actions.push_back(makeAction(*run, r));
             const QString before = run->session.windows.frmRopewell->loaded()
@@ -605,7 +633,7 @@ private Q_SLOTS:
                                        : QString();
             Run* current = run.get();
             const bool openBefore = run->session.module1.Juego_Abierto == kTrue;
-            if (auto broken = perform(run, actions.back())) {
+            if (auto broken = perform(twins, actions.back())) {
                 const std::vector<Action> shortest = shrink(actions, *broken);
                 QString listing;
                 for (const Action& a : shortest)
@@ -626,8 +654,9 @@ private Q_SLOTS:
                 deaths += after == kLost && before != kLost;
             }
         }
-        qInfo("seed %llu: %d actions, %d runs, %d games opened, %d victories, %d deaths",
-              static_cast<unsigned long long>(seed), count, runs, games, wins, deaths);
+        qInfo("seed %llu: %d actions, %d runs, %d games opened, %d victories, %d deaths, %llu idle ticks skipped",
+              static_cast<unsigned long long>(seed), count, runs, games, wins, deaths,
+              static_cast<unsigned long long>(twins.skipped()));
     }
 };
 

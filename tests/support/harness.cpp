@@ -142,8 +142,10 @@ Harness::~Harness() = default;
 
 void Harness::tick(int ms)
 {
-    if (!stopped())
-        clock.advance(ms);
+    if (stopped())
+        return;
+    app.noteChange();
+    clock.advance(ms);
 }
 
 void Harness::openBoard()

@@ -105,6 +105,8 @@ struct Harness {
     Session session{app};
     Module1& m = session.module1;
 
+    // Time passes. A test writes Module1 or a window's fields between its steps, as another window's
+    // handler would: the run hears of that as of an input, so that no timer sleeps through it.
     void tick(int ms);
     // One interval of the timer: the time in which it ticks once, whatever it is designed to be.
     void tickTimer(const forms::Timer& timer, int times = 1) { tick(timer.interval() * times); }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace forms::qt {
 
@@ -18,7 +19,7 @@ std::int64_t onGrid(std::int64_t ms) { return (ms + kResolutionMs - 1) / kResolu
 
 }  // namespace
 
-QtClock::QtClock()
+QtClock::QtClock(std::function<std::int64_t()> elapsedMs) : elapsedMs_(std::move(elapsedMs))
 {
     elapsed_.start();
     wakeUp_.setSingleShot(true);
@@ -49,6 +50,9 @@ std::int64_t QtClock::nowMs() const { return QDateTime::currentMSecsSinceEpoch()
 // missing and does not fire.
 void QtClock::wake()
 {
+    ++wakeUps_;
+    if (traceWakeUps_)
+        std::fprintf(stderr, "ropewell: clock wake-up %lld\n", static_cast<long long>(wakeUps_));
     for (;;) {
         const std::int64_t now = elapsedMs();
         TimerQueue::Entry* next = queue_.earliest();
@@ -65,12 +69,38 @@ void QtClock::wake()
     rearm();
 }
 
+// A dormant timer's deadline stood still while no wake-up came for it. Without skipping, each of its
+// ticks due on a grid point up to now would have run (and changed nothing): its next tick is the first
+// whose grid point lies after now, the same point it would have ticked at.
+void QtClock::dormantWaking()
+{
+    const std::int64_t now = elapsedMs();
+    const std::int64_t lastPoint = now - now % kResolutionMs;  // a deadline up to it has its point passed
+    queue_.forEach([lastPoint](TimerQueue::Entry& entry) {
+        Timer& timer = *entry.timer;
+        if (!timer.form().app().dormant(timer) || entry.due > lastPoint)
+            return;
+        const std::int64_t interval = std::max(1, timer.interval());
+        entry.due += ((lastPoint - entry.due) / interval + 1) * interval;
+    });
+    rearm(Dormant::Include);  // they still read as dormant, and are awake once this call returns
+}
+
+std::optional<std::int64_t> QtClock::nextWakeUp() const
+{
+    if (!wakeUp_.isActive())
+        return std::nullopt;
+    return armedAt_;
+}
+
 // Arms the wake-up for the grid point of the earliest deadline, never for one already passed: a
 // deadline that falls due inside a tick waits for the next point. Restarting a Qt timer registers it
 // anew with the event loop, which costs more than the wake-up itself, so an unchanged point is kept.
-void QtClock::rearm()
+void QtClock::rearm(Dormant dormant)
 {
-    const TimerQueue::Entry* next = queue_.earliest();
+    const TimerQueue::Entry* next = queue_.earliestOf([dormant](const TimerQueue::Entry& entry) {
+        return dormant == Dormant::Include || !entry.timer->form().app().dormant(*entry.timer);
+    });
     if (!next) {
         wakeUp_.stop();
         return;
