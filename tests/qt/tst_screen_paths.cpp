@@ -144,6 +144,32 @@ private Q_SLOTS:
         QCOMPARE(run.c.txtLetter.text(), QStringLiteral("A"));
     }
 
+    // The board loses the desktop's activation while its menu bar has the keyboard (another window clicked,
+    // a maximise undone) and gets it back: the menu bar's mode has ended, so the keys reach the letter box
+    // again; they never go to a menu bar that shows no title lit.
+    void aMenuBarLeftInKeyboardModeGivesTheKeysBackOnReturn()
+    {
+        GameScreen run;
+        STEP(run.open());
+        QWidget* window = qt::windowOf(run.board);
+        QWidget* letterBox = qt::widgetOf(run.c.txtLetter);
+        auto* bar = window->findChild<QMenuBar*>();
+        QVERIFY(bar);
+        QTest::keyPress(letterBox, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(letterBox, Qt::Key_Alt);
+        run.settle();
+        QCOMPARE(QApplication::focusWidget(), bar);
+
+        QApplication::setActiveWindow(nullptr);
+        run.settle();
+        QApplication::setActiveWindow(window);
+        run.tick(500);
+        QCOMPARE(QApplication::activeWindow(), window);
+        QCOMPARE(QApplication::focusWidget(), letterBox);
+        STEP(run.key(Qt::Key_A));
+        QCOMPARE(run.c.txtLetter.text(), QStringLiteral("a"));
+    }
+
     // During a game Tab goes round the theme OK, the letter box, the theme box and "NUEVO JUEGO", as their
     // tab indexes say; Shift+Tab goes back.
     void theBoardsTabOrderDuringAGame()

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTimer>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -386,7 +387,18 @@ bool FormWindow::event(QEvent* event)
         return true;
     if (event->type() == QEvent::KeyPress && keyPressed(this, *static_cast<QKeyEvent*>(event)))
         return true;
+    if (event->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, [this] { takeKeysFromIdleMenuBar(); });  // Qt gives the focus back after
     return QWidget::event(event);
+}
+
+// Qt ends a menu bar's keyboard mode when its window loses the desktop's activation, but leaves the
+// focus on the bar and gives it back there on return: with no title lit, every key would vanish.
+void FormWindow::takeKeysFromIdleMenuBar()
+{
+    const QMenuBar* bar = menus_->menuBar();
+    if (!released_ && bar && bar->hasFocus() && !bar->activeAction())
+        syncFocus();
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)

@@ -63,6 +63,7 @@ private:
     bool userFocused(QObject* watched, Qt::FocusReason reason);
     bool keyPressed(QObject* watched, const QKeyEvent& key);
     void syncFocus();
+    void takeKeysFromIdleMenuBar();
     void applyWindowProperties();
     void placeOnScreen();
 
