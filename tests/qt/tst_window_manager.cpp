@@ -5,8 +5,13 @@
 #include "shell/frmAyuda.h"
 #include "shell/frmMenu.h"
 
+#include "forms/qt/qt_message_boxes.h"
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QTest>
 
 using namespace forms;
@@ -47,6 +52,29 @@ private Q_SLOTS:
         QTRY_VERIFY(!shown->isMaximized());
         QCOMPARE(shown->size(), before);
         QVERIFY(shown->isVisible());
+    }
+
+    // A message box has no minimise box, and minimised it would take the board down with it: it comes
+    // straight back over its owner, and still waits for its answer.
+    void aMinimisedMessageBoxComesBack()
+    {
+        BoardScreenRun run;
+        QWidget* board = qt::windowOf(run.board);
+        qt::QtMessageBoxes boxes;
+        bool cameBack = false;
+        QTimer::singleShot(0, [&] {  // inside the box's own event loop
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            box->setWindowState(Qt::WindowMinimized);
+            ScreenRun::settle();
+            ScreenRun::settle();
+            cameBack = !box->isMinimized() && box->isVisible() && !board->isMinimized();
+            box->buttons().front()->click();
+        });
+        const MsgAnswer got = boxes.show({&run.board, QStringLiteral("Este caracter ya se escribió, intente otro."),
+                                          MsgButtons::Ok, MsgIcon::Information, QStringLiteral("MOVIMINTO REPETIDO")});
+        QVERIFY(cameBack);
+        QCOMPARE(got, MsgAnswer::Ok);
     }
 
     // F2 is the board's: pressed while the help window is active it does nothing to the board.

@@ -3,9 +3,11 @@
 #include "forms/qt/view_factory.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 
 namespace forms::qt {
 
@@ -21,6 +23,31 @@ QMessageBox::Icon boxIcon(MsgIcon icon)
     }
     return QMessageBox::NoIcon;
 }
+
+// A window manager may draw a minimise button on a message box, and minimising it takes its owner, the
+// game's window, down with it; the box comes straight back, as a box without that button would stay.
+class StaysUp : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QWidget*>(watched);
+        if (box && event->type() == QEvent::WindowStateChange && box->isMinimized())
+            QTimer::singleShot(0, box, [box] {
+                if (!box->isMinimized())
+                    return;
+                box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
+                if (QWidget* owner = box->parentWidget())
+                    owner->showNormal();
+                box->show();
+                box->raise();
+                box->activateWindow();
+            });
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -40,6 +67,7 @@ MsgAnswer QtMessageBoxes::show(const MessageBoxRequest& request)
     }
     for (QAbstractButton* button : box->buttons())
         button->setIcon(QIcon());  // plain buttons, without the style's icons
+    box->installEventFilter(new StaysUp(box));
     box->exec();
     const bool yes = box && box->standardButton(box->clickedButton()) == QMessageBox::Yes;
     delete box.data();
