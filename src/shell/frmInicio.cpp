@@ -20,7 +20,7 @@ frmInicioControls::frmInicioControls(Form& form)
 
     Frame1.setGeometry(120, 4800, 1935, 495);
     Frame1.setVisible(false);
-    for (int k = 1; k <= 7; ++k) {
+    for (int k = 1; k <= Image.count(); ++k) {
         forms::Image& frame = Image(k);
         frame.setContainer(Frame1);
         frame.setGeometry(120 + 240 * (k - 1), 120, 255, 255);
@@ -58,10 +58,10 @@ void frmInicio::Form_Load()
 
 void frmInicio::Timer1_Timer()
 {
-    if (Imagen_Actual == 8)
+    if (Imagen_Actual == c->Image.count() + 1)
         Imagen_Actual = 1;
     c->imgLoad.setPicture(c->Image(Imagen_Actual).picture());
-    if (Imagen_Actual == 7)
+    if (Imagen_Actual == c->Image.count())
         ++Ciclos_Completos;
     if (Ciclos_Completos == 4) {
         windows.frmMenu->show();

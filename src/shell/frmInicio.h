@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 #include "game/module1.h"
+#include "pictures.h"
 #include "windows.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ struct frmInicioControls : forms::ControlSet {
     forms::Image imgLoad;
     // The seven frames of the animation, in a frame below the window's edge: only their pictures are used.
     forms::Frame Frame1;
-    forms::ControlArray<forms::Image, 7> Image;
+    forms::ControlArray<forms::Image, pictures::kSplashFrameCount> Image;
 
     forms::Timer Timer1;
 };
