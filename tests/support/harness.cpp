@@ -72,9 +72,13 @@ Step Step::failed(const QString& what)
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes()
 {
-    // A box that came otherwise outside every step and every scriptDone() still fails the test.
+    // A box that came otherwise outside every step and every scriptDone() still fails the test, and so
+    // does one that was scripted and never came: the test did not walk the road it meant.
     if (auto mismatch = takeMismatch())
         QTest::qFail(qPrintable(*mismatch), mismatchWhere_.file_name(), int(mismatchWhere_.line()));
+    else if (!script_.empty() && !QTest::currentTestFailed())
+        QTest::qFail(qPrintable(QStringLiteral("a scripted message box never came: ") + describe(script_.front().box)),
+                     script_.front().where.file_name(), int(script_.front().where.line()));
 }
 
 void ScriptedMessageBoxes::expect(Expected box, std::source_location where)
