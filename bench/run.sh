@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The game against references on a private Xvfb: a bare Qt Widgets window and a window with one label
 # in the splash's font, both of the splash's size, and for idle the bare window with an empty timer on
-# the production clock's 20 ms grid (what the wake-ups alone cost on this machine). Start-up is timed from X events (the first top-level
-# window's map and its first damage: the splash), memory is read after start-up, and idle CPU and
-# wake-ups are read in six states of the game, reached by X input from the splash on, once as it runs and
-# once with ROPEWELL_SKIP_IDLE_TICKS=0 (every idle tick run). The game's clock writes a line at each of its
-# wake-ups (ROPEWELL_TRACE_CLOCK=1), which the bench counts; the main thread's and all threads' context
-# switches count every wake-up of the process. States where a text box has the focus are read once its
-# caret has rested. A measurement: it prints PASS/FAIL per target and exits 0.
+# the production clock's 20 ms grid (what the wake-ups alone cost on this machine). Start-up is timed
+# from X events (the first top-level window's map and its first damage: the splash), memory is read
+# after start-up, and idle CPU and wake-ups are read in six states of the game, reached by X input from
+# the splash on, once as it runs and once with ROPEWELL_SKIP_IDLE_TICKS=0 (every idle tick run). The
+# game's clock writes a line at each of its wake-ups (ROPEWELL_TRACE_CLOCK=1), which the bench counts;
+# the main thread's and all threads' context switches count every wake-up of the process. States where
+# a text box has the focus are read once its caret has rested. A measurement: it prints PASS/FAIL per
+# target and exits 0.
 # Usage: bash bench/run.sh [BUILD_DIR]   (BENCH_RUNS=N for more than 5 interleaved runs)
 set -u
 

@@ -71,7 +71,6 @@ public:
     // A timer whose last tick changed nothing, with nothing changed since.
     bool dormant(const Timer& timer) const { return skipIdleTicks_ && timer.dormantAt_ == revision_; }
     // Skipping is on unless ROPEWELL_SKIP_IDLE_TICKS=0 was set when the application was made.
-    bool skipIdleTicks() const { return skipIdleTicks_; }
     void setSkipIdleTicks(bool on);
     std::uint64_t skippedTicks() const { return skippedTicks_; }
     // State that a tick may read besides the model; it must outlive the application or be unwatched.

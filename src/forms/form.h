@@ -69,9 +69,9 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool v);
 
-    // What a close request from the desktop runs in place of the unload, set by a window designed
-    // without a close box whose design offers another way back (a window manager may draw a close
-    // button anyway). Without it, such a window refuses the request.
+    // What a close request from the desktop runs in place of the unload, set by a window without a
+    // close box that has another way back (a window manager may draw a close button anyway). Without
+    // it, such a window refuses the request.
     std::function<void()> onCloseRequest;
 
     const QString& caption() const { return caption_; }

@@ -44,13 +44,4 @@ std::vector<TimerQueue::Entry*> TimerQueue::dueFirst()
     return first;
 }
 
-TimerQueue::Entry* TimerQueue::earliest()
-{
-    Entry* first = nullptr;
-    for (Entry& entry : entries_)
-        if (!first || entry.due < first->due)
-            first = &entry;
-    return first;
-}
-
 }  // namespace forms

@@ -24,9 +24,8 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }  // in arming order
     // The entries that share the earliest deadline, in arming order; empty when nothing is armed.
     std::vector<Entry*> dueFirst();
-    // The first of them, or null; the production clock asks this at every wake-up, so it allocates nothing.
-    Entry* earliest();
-    // The earliest of the entries that pass `take`, or null.
+    // The earliest of the entries that pass `take` (the first armed among ties), or null. The production
+    // clock asks this at every wake-up, so it allocates nothing.
     template <class Take> Entry* earliestOf(Take take)
     {
         Entry* first = nullptr;
@@ -34,6 +33,11 @@ public:
             if ((!first || entry.due < first->due) && take(entry))
                 first = &entry;
         return first;
+    }
+    // The first of the entries that share the earliest deadline, or null.
+    Entry* earliest()
+    {
+        return earliestOf([](const Entry&) { return true; });
     }
     template <class Visit> void forEach(Visit visit)
     {

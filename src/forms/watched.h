@@ -5,8 +5,9 @@
 
 namespace forms {
 
-// State that handlers write without any setter to report it: Module1 and each window's own fields. The
-// application copies it before every tick and compares it after, to tell a tick that changed nothing.
+// State that handlers write without any setter to report it: Module1 and each window's own fields. While
+// idle ticks are skipped, the application copies it before every tick and compares it after, to tell a
+// tick that changed nothing.
 class Watched {
 public:
     virtual ~Watched() = default;

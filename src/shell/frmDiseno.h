@@ -23,7 +23,8 @@ struct frmDisenoControls : forms::ControlSet {
 
 // The choice of the letter cells' design. Each pick is stored in Module1 at once and painted on the
 // preview; the board, disabled behind this window, follows through its own painter. "ACEPTAR" is the
-// only way out: the window has no close box.
+// only way out: the window has no close box, and a close button that a window manager draws anyway
+// acts as "ACEPTAR".
 class frmDiseno : public forms::FormWith<frmDisenoControls, forms::NoVars> {
 public:
     frmDiseno(forms::Application& app, Module1& state, const Windows& others);

@@ -266,7 +266,7 @@ private Q_SLOTS:
         QVERIFY(qAbs(inkCentre(count) - count.width() / 2.0) <= 3);
     }
 
-    // The designs give fonts in points at 96 dots an inch.
+    // The windows give fonts in points; they are drawn at 96 dots an inch whatever the desktop says.
     void fontsAreSizedFromPointsToPixels()
     {
         PhraseScreen run;

@@ -369,7 +369,8 @@ bool FormWindow::userFocused(QObject* watched, Qt::FocusReason reason)
     return true;
 }
 
-// The desktop's close box and Alt+F4 only ask: the model unloads the window, or does not.
+// The desktop's close box and Alt+F4 only ask: the model unloads the window, runs its onCloseRequest
+// in place of that, or refuses.
 void FormWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();

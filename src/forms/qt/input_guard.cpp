@@ -129,8 +129,8 @@ void InputGuard::windowEvent(const QEvent* event)
         else
             bringForwardAnEnabledWindow();
     } else if (event->type() == QEvent::WindowStateChange) {
-        restoreIfMinimisedWithoutMinimiseBox();
-        restoreIfMaximisedWithoutMaximiseBox();
+        restoreIfWithoutItsBox(Qt::WindowMinimized, Qt::WindowMinimizeButtonHint);
+        restoreIfWithoutItsBox(Qt::WindowMaximized, Qt::WindowMaximizeButtonHint);
     }
 }
 
@@ -153,30 +153,21 @@ void InputGuard::bringForwardAnEnabledWindow()
     }
 }
 
-void InputGuard::restoreIfMinimisedWithoutMinimiseBox()
+// Minimised, the window comes back in front. Maximised, a window laid out at a fixed size would show its
+// controls in one corner of the screen; its own size comes back, as the window manager kept it.
+void InputGuard::restoreIfWithoutItsBox(Qt::WindowState state, Qt::WindowType box)
 {
-    if (!window_.isMinimized() || window_.windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
+    if (!window_.windowState().testFlag(state) || window_.windowFlags().testFlag(box))
         return;
-    QTimer::singleShot(0, &window_, [this] {
-        if (!form_ || !window_.isMinimized())
+    QTimer::singleShot(0, &window_, [this, state] {
+        if (!form_ || !window_.windowState().testFlag(state))
             return;
-        window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
-        window_.show();
-        window_.raise();
-        window_.activateWindow();
-    });
-}
-
-// Maximised, a window designed at a fixed layout would show its controls in one corner of the screen;
-// its own size comes back, as the window manager kept it.
-void InputGuard::restoreIfMaximisedWithoutMaximiseBox()
-{
-    if (!window_.isMaximized() || window_.windowFlags().testFlag(Qt::WindowMaximizeButtonHint))
-        return;
-    QTimer::singleShot(0, &window_, [this] {
-        if (!form_ || !window_.isMaximized())
-            return;
-        window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized);
+        window_.setWindowState(window_.windowState() & ~state);
+        if (state == Qt::WindowMinimized) {
+            window_.show();
+            window_.raise();
+            window_.activateWindow();
+        }
     });
 }
 

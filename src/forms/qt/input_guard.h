@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qnamespace.h>
+
 #include <functional>
 
 class QEvent;
@@ -52,8 +54,8 @@ private:
     void watch(QObject* object);
     void closePopups();
     void bringForwardAnEnabledWindow();
-    void restoreIfMinimisedWithoutMinimiseBox();
-    void restoreIfMaximisedWithoutMaximiseBox();
+    // The window in `state` although made without its `box`: the state is undone.
+    void restoreIfWithoutItsBox(Qt::WindowState state, Qt::WindowType box);
 
     QWidget& window_;
     const Form* form_;

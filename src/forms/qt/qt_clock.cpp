@@ -17,6 +17,15 @@ constexpr std::int64_t kResolutionMs = 20;
 
 std::int64_t onGrid(std::int64_t ms) { return (ms + kResolutionMs - 1) / kResolutionMs * kResolutionMs; }
 
+// The timer's first deadline after `bound`, on its own grid of intervals from `due`.
+std::int64_t firstDeadlineAfter(std::int64_t due, const Timer& timer, std::int64_t bound)
+{
+    if (due > bound)
+        return due;
+    const std::int64_t interval = std::max(1, timer.interval());
+    return due + ((bound - due) / interval + 1) * interval;
+}
+
 }  // namespace
 
 QtClock::QtClock(std::function<std::int64_t()> elapsedMs) : elapsedMs_(std::move(elapsedMs))
@@ -59,10 +68,8 @@ void QtClock::wake()
         if (!next || next->due > now)
             break;
         Timer& timer = *next->timer;
-        const std::int64_t interval = std::max(1, timer.interval());
-        do
-            next->due += interval;  // ticks missed by a late wake-up are dropped, not fired in a burst
-        while (next->due <= now);
+        // Ticks missed by a late wake-up are dropped, not fired in a burst.
+        next->due = firstDeadlineAfter(next->due, timer, now);
         rearm();
         timer.form().app().fireTimer(timer);
     }
@@ -77,11 +84,9 @@ void QtClock::dormantWaking()
     const std::int64_t now = elapsedMs();
     const std::int64_t lastPoint = now - now % kResolutionMs;  // a deadline up to it has its point passed
     queue_.forEach([lastPoint](TimerQueue::Entry& entry) {
-        Timer& timer = *entry.timer;
-        if (!timer.form().app().dormant(timer) || entry.due > lastPoint)
-            return;
-        const std::int64_t interval = std::max(1, timer.interval());
-        entry.due += ((lastPoint - entry.due) / interval + 1) * interval;
+        const Timer& timer = *entry.timer;
+        if (timer.form().app().dormant(timer))
+            entry.due = firstDeadlineAfter(entry.due, timer, lastPoint);
     });
     rearm(Dormant::Include);  // they still read as dormant, and are awake once this call returns
 }
