@@ -77,8 +77,7 @@ bool Application::click(Control& control)
 {
     if (!acceptsInput(control))
         return false;
-    Dispatch dispatch(*this);
-    bumpRevision();
+    AcceptedInput input(*this);
     if (control.takesFocus())
         control.form().focusControl(&control);
     switch (control.kind()) {
@@ -111,8 +110,7 @@ bool Application::dblClick(Control& control)
 {
     if (control.kind() != Kind::TextBox || !acceptsInput(control))
         return false;
-    Dispatch dispatch(*this);
-    bumpRevision();
+    AcceptedInput input(*this);
     control.form().focusControl(&control);
     if (auto& handler = static_cast<TextBox&>(control).onDblClick)
         handler();
@@ -123,8 +121,7 @@ bool Application::keyPress(TextBox& box, std::int16_t code)
 {
     if (!acceptsInput(box))
         return false;
-    Dispatch dispatch(*this);
-    bumpRevision();
+    AcceptedInput input(*this);
     Form& form = box.form();
     form.focusControl(&box);
     const int generation = form.generation();
@@ -142,8 +139,7 @@ bool Application::editText(TextBox& box, const QString& text, int caret)
 {
     if (!acceptsInput(box) || box.locked())
         return false;
-    Dispatch dispatch(*this);
-    bumpRevision();
+    AcceptedInput input(*this);
     box.applyEdit(text, caret);
     return true;
 }
@@ -152,7 +148,7 @@ bool Application::focus(Control& control)
 {
     if (!acceptsInput(control) || !control.canTakeFocusNow())
         return false;
-    bumpRevision();
+    AcceptedInput input(*this);
     control.form().focusControl(&control);
     return true;
 }
@@ -164,7 +160,7 @@ bool Application::tabKey(Form& form, bool forward)
     Control* next = form.nextTabStop(form.focused(), forward);
     if (!next)
         return false;
-    bumpRevision();
+    AcceptedInput input(*this);
     form.focusControl(next);
     return true;
 }
@@ -175,7 +171,7 @@ bool Application::arrowKey(Control& control, bool forward)
         return false;
     Form& form = control.form();
     if (control.kind() != Kind::OptionButton) {
-        bumpRevision();
+        AcceptedInput input(*this);
         form.focusControl(form.nextTabStop(&control, forward));
         return true;
     }
@@ -183,8 +179,7 @@ bool Application::arrowKey(Control& control, bool forward)
     const int count = int(group.size());
     const int index = int(std::find(group.begin(), group.end(), &control) - group.begin());
     OptionButton* next = group[std::size_t((index + (forward ? 1 : count - 1)) % count)];
-    Dispatch dispatch(*this);
-    bumpRevision();
+    AcceptedInput input(*this);
     form.focusControl(next);
     next->setValue(true);
     return true;
@@ -197,8 +192,7 @@ bool Application::menu(MenuEntry& entry)
     for (MenuEntry* parent = entry.parentMenu(); parent; parent = parent->parentMenu())
         if (!parent->visible() || !parent->enabled())
             return false;
-    Dispatch dispatch(*this);
-    bumpRevision();
+    AcceptedInput input(*this);
     if (entry.onClick)
         entry.onClick();
     return true;
@@ -218,8 +212,7 @@ bool Application::requestClose(Form& form)
 {
     if (ended_ || !form.loaded() || !form.enabled() || (!form.onCloseRequest && !form.controlBox()))
         return false;
-    Dispatch dispatch(*this);
-    bumpRevision();
+    AcceptedInput input(*this);
     if (const auto handler = form.onCloseRequest)  // a copy: the handler may load the window anew
         handler();
     else

@@ -94,6 +94,12 @@ public:
 
 private:
     friend class Form;
+    // An input taken: it runs as an event, and it moves the revision, since its handler may change what
+    // no property shows (Module1, a window's variables).
+    struct AcceptedInput {
+        explicit AcceptedInput(Application& app) : dispatch(app) { app.bumpRevision(); }
+        Dispatch dispatch;
+    };
     void formLoaded(Form& form);
     void formUnloaded(Form& form, std::unique_ptr<ControlSet> set);
     void formDestroyed(Form& form);
